@@ -23,9 +23,9 @@ public:
 
     int32_t Number1 = 0;
     int32_t Number2 = 0;
-    int32_t Score = 0;     // problems solved without the cheat
-    int32_t Completed = 0; // problems closed by a right answer, cheated or not
-    bool Cheated = false;  // the cheat was used on the current problem
+    int32_t Score = 0;      // problems solved without the cheat
+    int32_t Completed = 0;  // problems closed by a right answer, cheated or not
+    bool Cheated = false;   // the cheat was used on the current problem
     char32_t OpChar = U'+'; // U'+', U'-', U'x' or U'\u00F7'
 
     void Reset();
