@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <chrono>
+#include <system_error>
 #include <thread>
 #include <utility>
 

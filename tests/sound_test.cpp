@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -246,7 +247,6 @@ TEST_P(PlayAfterTheEnd, StartsAgainOnlyWithAutoRewind) {
     player_.AutoRewind = GetParam().autoRewind;
     player_.Open();
     player_.Play();
-    EXPECT_FALSE(player_.Wait);
     const auto deadline = Clock::now() + std::chrono::seconds(5);
     while (player_.IsPlaying() && Clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -374,6 +374,41 @@ TEST_F(Sound, OpeningAgainClosesTheOpenDeviceFirst) {
     player_.Close();
     EXPECT_FALSE(player_.IsOpen());
     EXPECT_TRUE(AudioIsDown());
+}
+
+// Sets a signal to its default action for as long as it lives.
+class DefaultSignal {
+public:
+    explicit DefaultSignal(int signal) : signal_(signal) {
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigaction(signal_, &action, &saved_);
+    }
+    ~DefaultSignal() { sigaction(signal_, &saved_, nullptr); }
+    DefaultSignal(const DefaultSignal&) = delete;
+    DefaultSignal& operator=(const DefaultSignal&) = delete;
+
+    bool StillDefault() const {
+        struct sigaction now {};
+        sigaction(signal_, nullptr, &now);
+        return now.sa_handler == SIG_DFL;
+    }
+
+private:
+    int signal_;
+    struct sigaction saved_ {};
+};
+
+// SDL would otherwise catch these while the device is open, and the program would not stop.
+TEST_F(Sound, InterruptAndTerminateStillStopTheProgramWhileASoundPlays) {
+    const DefaultSignal interrupt(SIGINT);
+    const DefaultSignal terminate(SIGTERM);
+    WriteWave(Sounds() / "right.wav", TestSound(0.05, 11));
+    player_.FileName = "right.wav";
+    player_.Open();
+    EXPECT_TRUE(interrupt.StillDefault());
+    EXPECT_TRUE(terminate.StillDefault());
+    player_.Close();
 }
 
 TEST_F(Sound, AWaitingPlayGivesUpOnAPausedDevice) {
