@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+struct Mix_Chunk;
+
+// SDL's audio and the SDL_mixer device, held open for as long as this object lives. Opening it
+// initialises SDL's audio, and closing it quits that again, so that SDL runs only while a
+// sound is in use. Raises EMCIDeviceError when the device cannot be opened.
+class AudioDevice {
+public:
+    AudioDevice();
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // How long the chunk plays on this device.
+    std::chrono::milliseconds PlayingTime(const Mix_Chunk& chunk) const;
+
+    static constexpr int Frequency = 44100;
+    static constexpr int Channels = 2;
+    // Frames per mixer buffer: small, so that opening and closing cost little time.
+    static constexpr int BufferFrames = 512;
+};
+
+// SDL's latest error text, or "Unknown error code" when it has none.
+std::string AudioLayerError();

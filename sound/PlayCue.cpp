@@ -1,0 +1,44 @@
+#include "TMediaPlayer.h"
+
+namespace {
+
+// Closes the player when the cue is over, however it ends.
+class ClosingAtEnd {
+public:
+    explicit ClosingAtEnd(TMediaPlayer& player) : player_(player) {}
+    ~ClosingAtEnd() { player_.Close(); }
+    ClosingAtEnd(const ClosingAtEnd&) = delete;
+    ClosingAtEnd& operator=(const ClosingAtEnd&) = delete;
+
+private:
+    TMediaPlayer& player_;
+};
+
+} // namespace
+
+const char* CueFileName(SoundCue cue) {
+    switch (cue) {
+    case SoundCue::Right:
+        return "right.wav";
+    case SoundCue::Wrong:
+        return "wrong.wav";
+    case SoundCue::Cheat:
+        return "cheat.wav";
+    }
+    return "";
+}
+
+void PlayCue(TMediaPlayer& player, SoundCue cue) {
+    player.FileName = CueFileName(cue);
+    player.AutoRewind = true;
+    player.Open();
+    const ClosingAtEnd closing(player);
+    if (cue == SoundCue::Cheat) {
+        // Still playing when the waiting play below comes, so that play carries it on to its
+        // end: heard once. Only a sound already over by then is rewound and heard again.
+        player.Wait = false;
+        player.Play();
+    }
+    player.Wait = true;
+    player.Play();
+}

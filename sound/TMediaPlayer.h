@@ -1,0 +1,83 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class AudioDevice;
+struct Mix_Chunk;
+
+// The three sounds of the game, each a wave file opened by bare name.
+enum class SoundCue { Right, Wrong, Cheat };
+
+// "right.wav", "wrong.wav" or "cheat.wav".
+const char* CueFileName(SoundCue cue);
+
+// A sound file that could not be opened. The text is the audio layer's own, one naming the file
+// and the system's reason, or "Unknown error code" when the layer gives none.
+class EMCIDeviceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Plays one wave file through SDL_mixer. SDL's audio and the device live only from Open to
+// Close, so nothing of SDL is running between sounds. Not for use by two players at once.
+class TMediaPlayer {
+public:
+    // Bare names are looked for in the working directory, then in the program's sounds folder.
+    TMediaPlayer();
+    // Bare names are looked for in these folders in turn; an empty path is the working directory.
+    explicit TMediaPlayer(std::vector<std::filesystem::path> searchFolders);
+    ~TMediaPlayer();
+    TMediaPlayer(const TMediaPlayer&) = delete;
+    TMediaPlayer& operator=(const TMediaPlayer&) = delete;
+
+    std::string FileName;
+    // A play that finds the sound at its end starts it again from the beginning.
+    bool AutoRewind = true;
+    // The next Play returns only when the sound has ended; every Play clears it.
+    bool Wait = false;
+
+    // Opens the device on FileName, first closing a device still open. The file is read before
+    // the device is touched. Raises EMCIDeviceError, with nothing left open, when it fails.
+    void Open();
+    // Plays from the current position: a playback under way carries on, and one that has ended
+    // is played again only with AutoRewind. Failures go unreported; closed, it does nothing.
+    void Play();
+    // Stops the sound and releases the device and SDL's audio; closed, it does nothing.
+    void Close();
+
+    // The device is open. With SDL_mixer a close cannot fail, so Close always clears this.
+    bool IsOpen() const { return device_ != nullptr; }
+    // A playback has started and not yet ended (a paused one included).
+    bool IsPlaying() const;
+    const std::vector<std::filesystem::path>& SearchFolders() const { return searchFolders_; }
+
+    // The longest a waiting Play outlasts the sound, so that a stuck device cannot hang it.
+    static constexpr int WaitMarginMs = 500;
+
+private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+
+    std::filesystem::path locate() const;
+    void waitForEnd() const;
+
+    std::vector<std::filesystem::path> searchFolders_;
+    // Both set while the device is open; the sound goes before its device.
+    std::unique_ptr<AudioDevice> device_;
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk_;
+    int channel_ = -1; // the channel of the latest playback, -1 before the first
+};
+
+// The folder beside the running program that holds its own cues: <bin>/../share/tovix/sounds.
+// Empty when the program's location cannot be read.
+std::filesystem::path ProgramSoundsFolder();
+
+// Plays the cue's file to its end through `player`, opening the device for it and closing it on
+// every path. Raises EMCIDeviceError when the file cannot be opened; a failed play or close goes
+// unreported. The cheat's two plays are heard once, or twice if the first ended before the second.
+void PlayCue(TMediaPlayer& player, SoundCue cue);

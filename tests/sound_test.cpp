@@ -1,0 +1,491 @@
+#include "TMediaPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Samples = std::vector<int16_t>; // mono, or left/right pairs in a capture
+using Clock = std::chrono::steady_clock;
+
+// The player's device format, in which the disk driver writes what it hears.
+constexpr int Rate = 44100;
+constexpr size_t OutputChannels = 2;
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "tovix-sound-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const fs::path& folder) : saved_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    ~WorkingDirectory() { fs::current_path(saved_); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    fs::path saved_;
+};
+
+// Mono noise from a fixed seed: no stretch of it repeats, so finding it in a capture is exact.
+Samples TestSound(double seconds, unsigned seed) {
+    std::mt19937 engine(seed);
+    std::uniform_int_distribution<int> level(-12000, 12000);
+    Samples sound(static_cast<size_t>(seconds * Rate));
+    for (auto& sample : sound) {
+        sample = static_cast<int16_t>(level(engine));
+    }
+    return sound;
+}
+
+double Seconds(const Samples& sound) {
+    return static_cast<double>(sound.size()) / Rate;
+}
+
+std::string WaveBytes(const Samples& sound) {
+    std::string bytes;
+    auto put = [&bytes](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+        }
+    };
+    const auto dataBytes = static_cast<uint32_t>(sound.size() * 2);
+    bytes += "RIFF";
+    put(36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2); // PCM
+    put(1, 2); // mono
+    put(Rate, 4);
+    put(Rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(dataBytes, 4);
+    for (const int16_t sample : sound) {
+        put(static_cast<uint16_t>(sample), 2);
+    }
+    return bytes;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void WriteWave(const fs::path& path, const Samples& sound) {
+    WriteFile(path, WaveBytes(sound));
+}
+
+Samples ReadCapture(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    Samples samples(bytes.size() / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const auto low = static_cast<uint8_t>(bytes[2 * i]);
+        const auto high = static_cast<uint8_t>(bytes[2 * i + 1]);
+        samples[i] = static_cast<int16_t>(static_cast<uint16_t>(low | high << 8));
+    }
+    return samples;
+}
+
+// The samples of a 16-bit mono wave at the device's rate, as SDL reads them.
+Samples LoadMonoWave(const fs::path& path) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+        ADD_FAILURE() << path << ": " << SDL_GetError();
+        return {};
+    }
+    EXPECT_EQ(spec.format, AUDIO_S16LSB) << path;
+    EXPECT_EQ(spec.channels, 1) << path;
+    EXPECT_EQ(spec.freq, Rate) << path;
+    Samples sound(length / 2);
+    SDL_memcpy(sound.data(), buffer, sound.size() * 2);
+    SDL_FreeWAV(buffer);
+    return sound;
+}
+
+// How often the mono sound appears whole in a stereo capture, on both sides, within 1 LSB.
+int Occurrences(const Samples& capture, const Samples& sound) {
+    auto near = [](int heard, int played) { return std::abs(heard - played) <= 1; };
+    const size_t frames = capture.size() / OutputChannels;
+    int found = 0;
+    for (size_t start = 0; !sound.empty() && start + sound.size() <= frames;) {
+        bool match = true;
+        for (size_t i = 0; i < sound.size() && match; ++i) {
+            const size_t at = (start + i) * OutputChannels;
+            match = near(capture[at], sound[i]) && near(capture[at + 1], sound[i]);
+        }
+        start += match ? sound.size() : 1;
+        found += match ? 1 : 0;
+    }
+    return found;
+}
+
+bool AudioIsDown() {
+    return SDL_WasInit(SDL_INIT_AUDIO) == 0 && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
+}
+
+// Every test plays through SDL's disk driver into a file of its own, as fast as it can unless
+// a test asks for real-time pacing.
+class Sound : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        fs::create_directory(Sounds());
+        NextCapture();
+    }
+
+    // The disk driver opens its file when the device opens, so each cue can have its own.
+    fs::path NextCapture() {
+        capture_ = temp_.Path() / ("capture" + std::to_string(++captures_) + ".raw");
+        setenv("SDL_DISKAUDIOFILE", capture_.c_str(), 1);
+        return capture_;
+    }
+    const fs::path& Capture() const { return capture_; }
+    Samples Captured() const { return ReadCapture(capture_); }
+
+    // Plays one sound buffer per buffer length, as a sound card would.
+    static void RealTime() { unsetenv("SDL_DISKAUDIODELAY"); }
+
+    fs::path Sounds() const { return temp_.Path() / "sounds"; }
+    fs::path Folder(const std::string& name) const {
+        fs::create_directories(temp_.Path() / name);
+        return temp_.Path() / name;
+    }
+
+    TempDir temp_;
+    TMediaPlayer player_{{Sounds()}};
+
+private:
+    fs::path capture_;
+    int captures_ = 0;
+};
+
+TEST(SoundCue, NamesItsWaveFile) {
+    EXPECT_STREQ(CueFileName(SoundCue::Right), "right.wav");
+    EXPECT_STREQ(CueFileName(SoundCue::Wrong), "wrong.wav");
+    EXPECT_STREQ(CueFileName(SoundCue::Cheat), "cheat.wav");
+}
+
+TEST_F(Sound, RightCueBlocksForTheSoundAndPlaysItsSamples) {
+    RealTime();
+    const Samples sound = TestSound(0.3, 1);
+    WriteWave(Sounds() / "right.wav", sound);
+
+    const auto start = Clock::now();
+    PlayCue(player_, SoundCue::Right);
+    const std::chrono::duration<double> blocked = Clock::now() - start;
+
+    EXPECT_GE(blocked.count(), 0.8 * Seconds(sound));
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_TRUE(AudioIsDown());
+}
+
+TEST_F(Sound, CheatCueIsHeardOnceWhenTheSecondPlayFindsItPlaying) {
+    RealTime();
+    const Samples sound = TestSound(0.25, 2);
+    WriteWave(Sounds() / "cheat.wav", sound);
+    PlayCue(player_, SoundCue::Cheat);
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+    EXPECT_TRUE(AudioIsDown());
+}
+
+struct EndedCase {
+    const char* name;
+    bool autoRewind;
+    int timesHeard;
+};
+
+void PrintTo(const EndedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PlayAfterTheEnd : public Sound, public testing::WithParamInterface<EndedCase> {};
+
+// The cheat's steps, with a sound that has ended before the second play.
+TEST_P(PlayAfterTheEnd, StartsAgainOnlyWithAutoRewind) {
+    const Samples sound = TestSound(0.05, 3);
+    WriteWave(Sounds() / "cheat.wav", sound);
+    player_.FileName = "cheat.wav";
+    player_.AutoRewind = GetParam().autoRewind;
+    player_.Open();
+    player_.Play();
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (player_.IsPlaying() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_FALSE(player_.IsPlaying());
+    player_.Wait = true;
+    player_.Play();
+    EXPECT_FALSE(player_.Wait) << "a wait applies to one play only";
+    EXPECT_FALSE(player_.IsPlaying());
+    player_.Close();
+    EXPECT_EQ(Occurrences(Captured(), sound), GetParam().timesHeard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, PlayAfterTheEnd,
+                         testing::Values(EndedCase{"rewound_and_heard_again", true, 2},
+                                         EndedCase{"left_at_the_end", false, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct FailureCase {
+    const char* name;
+    std::function<void(const fs::path& file)> prepare; // sets up right.wav
+    const char* text; // the message holds this; none for the audio layer's own words
+    bool touchesDevice;
+};
+
+void PrintTo(const FailureCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OpenFailure : public Sound, public testing::WithParamInterface<FailureCase> {};
+
+TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
+    GetParam().prepare(Sounds() / "right.wav");
+    try {
+        PlayCue(player_, SoundCue::Right);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& error) {
+        const std::string text = error.what();
+        if (GetParam().text != nullptr) {
+            EXPECT_NE(text.find(GetParam().text), std::string::npos) << text;
+        } else {
+            EXPECT_FALSE(text.empty());
+            EXPECT_NE(text, "Unknown error code");
+        }
+    }
+    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_TRUE(AudioIsDown());
+    EXPECT_EQ(fs::exists(Capture()), GetParam().touchesDevice);
+
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    NextCapture();
+    const Samples sound = TestSound(0.05, 4);
+    WriteWave(Sounds() / "wrong.wav", sound);
+    PlayCue(player_, SoundCue::Wrong);
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+    EXPECT_TRUE(AudioIsDown());
+}
+
+std::string GoodWave() {
+    return WaveBytes(TestSound(0.05, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, OpenFailure,
+    testing::Values(
+        FailureCase{"missing_file", [](const fs::path&) {}, "right.wav: No such file", false},
+        FailureCase{"zero_byte_file", [](const fs::path& file) { WriteFile(file, ""); },
+                    "right.wav is empty", false},
+        FailureCase{"folder_named_like_the_file",
+                    [](const fs::path& file) { fs::create_directory(file); },
+                    "right.wav: Is a directory", false},
+        FailureCase{"text_file",
+                    [](const fs::path& file) { WriteFile(file, "Not a sound at all.\n"); }, nullptr,
+                    true},
+        FailureCase{"truncated_header",
+                    [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 30)); },
+                    nullptr, true},
+        FailureCase{"truncated_samples",
+                    [](const fs::path& file) {
+                        const std::string wave = GoodWave();
+                        WriteFile(file, wave.substr(0, wave.size() - 100));
+                    },
+                    nullptr, true},
+        // SDL_mixer recognises the voice file but gives no reason when it finds no sound in it.
+        FailureCase{"undecodable_voice_file",
+                    [](const fs::path& file) {
+                        WriteFile(file,
+                                  std::string("Creative Voice File\x1a") + std::string(30, '\0'));
+                    },
+                    "Unknown error code", true},
+        FailureCase{"no_usable_audio_driver",
+                    [](const fs::path& file) {
+                        WriteFile(file, GoodWave());
+                        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+                    },
+                    nullptr, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Sound, TwoCuesInARowEachOpenAndCloseTheDevice) {
+    const Samples right = TestSound(0.05, 6);
+    const Samples wrong = TestSound(0.05, 7);
+    WriteWave(Sounds() / "right.wav", right);
+    WriteWave(Sounds() / "wrong.wav", wrong);
+
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_TRUE(AudioIsDown()) << "SDL audio initialised between cues";
+    const fs::path first = Capture();
+
+    NextCapture();
+    PlayCue(player_, SoundCue::Wrong);
+    EXPECT_TRUE(AudioIsDown());
+
+    EXPECT_EQ(Occurrences(ReadCapture(first), right), 1);
+    EXPECT_EQ(Occurrences(Captured(), wrong), 1);
+}
+
+TEST_F(Sound, OpeningAgainClosesTheOpenDeviceFirst) {
+    WriteWave(Sounds() / "right.wav", TestSound(0.05, 8));
+    player_.FileName = "right.wav";
+    player_.Open();
+    player_.Open();
+    EXPECT_TRUE(player_.IsOpen());
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1) << "one device, opened once";
+    player_.Close();
+    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_TRUE(AudioIsDown());
+}
+
+// Sets a signal to its default action for as long as it lives.
+class DefaultSignal {
+public:
+    explicit DefaultSignal(int signal) : signal_(signal) {
+        struct sigaction action {};
+        action.sa_handler = SIG_DFL;
+        sigaction(signal_, &action, &saved_);
+    }
+    ~DefaultSignal() { sigaction(signal_, &saved_, nullptr); }
+    DefaultSignal(const DefaultSignal&) = delete;
+    DefaultSignal& operator=(const DefaultSignal&) = delete;
+
+    bool StillDefault() const {
+        struct sigaction now {};
+        sigaction(signal_, nullptr, &now);
+        return now.sa_handler == SIG_DFL;
+    }
+
+private:
+    int signal_;
+    struct sigaction saved_ {};
+};
+
+// SDL would otherwise catch these while the device is open, and the program would not stop.
+TEST_F(Sound, InterruptAndTerminateStillStopTheProgramWhileASoundPlays) {
+    const DefaultSignal interrupt(SIGINT);
+    const DefaultSignal terminate(SIGTERM);
+    WriteWave(Sounds() / "right.wav", TestSound(0.05, 11));
+    player_.FileName = "right.wav";
+    player_.Open();
+    EXPECT_TRUE(interrupt.StillDefault());
+    EXPECT_TRUE(terminate.StillDefault());
+    player_.Close();
+}
+
+TEST_F(Sound, AWaitingPlayGivesUpOnAPausedDevice) {
+    RealTime();
+    const Samples sound = TestSound(0.1, 9);
+    WriteWave(Sounds() / "right.wav", sound);
+    player_.FileName = "right.wav";
+    player_.Open();
+    player_.Play();
+    // SDL_mixer marks a pause with SDL's clock, which reads 0 in SDL's first millisecond.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Mix_Pause(-1);
+    ASSERT_EQ(Mix_Paused(-1), 1);
+    player_.Wait = true;
+
+    const auto start = Clock::now();
+    player_.Play();
+    const std::chrono::duration<double> waited = Clock::now() - start;
+
+    EXPECT_TRUE(player_.IsPlaying()) << "still paused, so the wait ended by giving up";
+    EXPECT_GE(waited.count(), Seconds(sound));
+    EXPECT_LT(waited.count(), 10.0);
+    player_.Close();
+    EXPECT_TRUE(AudioIsDown());
+}
+
+TEST_F(Sound, WorkingDirectoryWinsOverTheProgramsSoundsFolder) {
+    TMediaPlayer player;
+    ASSERT_EQ(player.SearchFolders(), (std::vector<fs::path>{fs::path(), ProgramSoundsFolder()}));
+    ASSERT_TRUE(fs::exists(ProgramSoundsFolder() / "right.wav"));
+    const Samples sound = TestSound(0.05, 10);
+    WriteWave(Folder("cwd") / "right.wav", sound);
+
+    const WorkingDirectory inside(Folder("cwd"));
+    PlayCue(player, SoundCue::Right);
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+}
+
+TEST_F(Sound, ProgramsSoundsFolderServesWhenTheWorkingDirectoryLacksTheFile) {
+    TMediaPlayer player;
+    const Samples shipped = LoadMonoWave(ProgramSoundsFolder() / "wrong.wav");
+    const WorkingDirectory inside(Folder("empty"));
+    PlayCue(player, SoundCue::Wrong);
+    EXPECT_EQ(Occurrences(Captured(), shipped), 1);
+}
+
+TEST_F(Sound, OpenFailsWhenNoFolderHoldsTheFile) {
+    TMediaPlayer player({fs::path(), Folder("other")});
+    const WorkingDirectory inside(Folder("empty"));
+    try {
+        PlayCue(player, SoundCue::Right);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_EQ(std::string(error.what()), "Couldn't open right.wav: No such file or directory");
+    }
+    EXPECT_FALSE(fs::exists(Capture()));
+    EXPECT_TRUE(AudioIsDown());
+}
+
+class ShippedCue : public Sound, public testing::WithParamInterface<SoundCue> {};
+
+TEST_P(ShippedCue, LoadsAndPlaysWhole) {
+    RealTime(); // the cheat's second play must find its sound still playing
+    const fs::path folder = TOVIX_SOUNDS_DIR;
+    const Samples sound = LoadMonoWave(folder / CueFileName(GetParam()));
+    EXPECT_GE(Seconds(sound), 0.2);
+    EXPECT_LE(Seconds(sound), 0.5);
+
+    TMediaPlayer player({folder});
+    PlayCue(player, GetParam());
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, ShippedCue,
+                         testing::Values(SoundCue::Right, SoundCue::Wrong, SoundCue::Cheat),
+                         [](const auto& row) {
+                             return fs::path(CueFileName(row.param)).stem().string();
+                         });
+
+} // namespace
