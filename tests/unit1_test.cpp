@@ -220,7 +220,7 @@ TEST(Unit1, TabsThroughTheControlsInTheirTabOrder) {
 TEST(Unit1, OpensAsTovixAtItsPlaceShowingEveryControlUnscrolled) {
     TForm1 form;
     form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tovix"));
     EXPECT_EQ(form.pos(), QPoint(271, 248));
     EXPECT_EQ(form.viewport()->size(), QSize(721, 293));
