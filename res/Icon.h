@@ -1,0 +1,4 @@
+#pragma once
+
+// Where the application icon lives among the compiled-in resources.
+inline constexpr char IconResource[] = ":/tovix/tovix.xpm";

@@ -1,0 +1,370 @@
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Accessor = std::function<QWidget*(const TForm1&)>;
+
+// The window's controls as the class declares them.
+const std::vector<std::pair<const char*, Accessor>> DeclaredControls{
+    {"BtnBegin", [](const TForm1& f) -> QWidget* { return f.BtnBegin; }},
+    {"BtnGo", [](const TForm1& f) -> QWidget* { return f.BtnGo; }},
+    {"btnClose", [](const TForm1& f) -> QWidget* { return f.btnClose; }},
+    {"Label1", [](const TForm1& f) -> QWidget* { return f.Label1; }},
+    {"SpinEdit1", [](const TForm1& f) -> QWidget* { return f.SpinEdit1; }},
+    {"SpinEdit2", [](const TForm1& f) -> QWidget* { return f.SpinEdit2; }},
+    {"Label2", [](const TForm1& f) -> QWidget* { return f.Label2; }},
+    {"Label3", [](const TForm1& f) -> QWidget* { return f.Label3; }},
+    {"btnCheat", [](const TForm1& f) -> QWidget* { return f.btnCheat; }},
+    {"Operator", [](const TForm1& f) -> QWidget* { return f.Operator; }},
+    {"CheckBox1", [](const TForm1& f) -> QWidget* { return f.CheckBox1; }},
+};
+
+QWidget* Control(const TForm1& form, std::string_view name) {
+    for (const auto& [declared, control] : DeclaredControls) {
+        if (declared == name) {
+            return control(form);
+        }
+    }
+    ADD_FAILURE() << "no control " << name;
+    return nullptr;
+}
+
+// The text a control shows, whatever its kind.
+QString ShownText(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        return button->text();
+    }
+    if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+        return box->currentText();
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control)) {
+        return spin->text();
+    }
+    ADD_FAILURE() << "unknown kind " << control->metaObject()->className();
+    return {};
+}
+
+struct ControlCase {
+    const char* name;
+    const char* kind;
+    QRect place;
+    const char* text;
+    const char* family;
+    int pixels;
+    const char* hint;
+    bool enabled;
+};
+
+void PrintTo(const ControlCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Controls : public testing::TestWithParam<ControlCase> {};
+
+TEST_P(Controls, StartAsLaidOut) {
+    const ControlCase& expected = GetParam();
+    TForm1 form;
+    const QWidget* control = Control(form, expected.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_STREQ(control->metaObject()->className(), expected.kind);
+    EXPECT_EQ(control->geometry(), expected.place);
+    EXPECT_EQ(ShownText(control), QString::fromUtf8(expected.text));
+    EXPECT_EQ(control->font().family(), QString::fromLatin1(expected.family));
+    EXPECT_EQ(control->font().pixelSize(), expected.pixels);
+    EXPECT_EQ(control->font().weight(), QFont::Normal);
+    EXPECT_FALSE(control->font().italic());
+    EXPECT_FALSE(control->font().underline());
+    EXPECT_EQ(control->toolTip(), QString::fromUtf8(expected.hint));
+    EXPECT_EQ(control->isEnabled(), expected.enabled);
+    EXPECT_TRUE(control->isVisibleTo(&form));
+}
+
+constexpr char TNR[] = "Times New Roman";
+constexpr char WindowFont[] = "MS Sans Serif";
+
+INSTANTIATE_TEST_SUITE_P(
+    Unit1, Controls,
+    testing::Values(
+        ControlCase{"Label1",
+                    "QLabel",
+                    {8, 32, 417, 105},
+                    "Hello there ",
+                    TNR,
+                    80,
+                    "The big problem",
+                    true},
+        ControlCase{
+            "Label2", "QLabel", {8, 144, 505, 105}, "Have Fun", TNR, 80, "The scoreboard", true},
+        ControlCase{
+            "Label3", "QLabel", {248, 264, 127, 25}, "Number Upper Limit", TNR, 16, "", true},
+        ControlCase{"BtnBegin",
+                    "QPushButton",
+                    {520, 144, 201, 105},
+                    "Begin",
+                    TNR,
+                    80,
+                    "Set a Problem",
+                    true},
+        ControlCase{
+            "BtnGo", "QPushButton", {600, 32, 121, 105}, "GO", TNR, 80, "Test Answer", false},
+        ControlCase{"btnClose",
+                    "QPushButton",
+                    {8, 264, 75, 25},
+                    "Exit",
+                    WindowFont,
+                    11,
+                    "Exit this fun and educational program :(",
+                    true},
+        ControlCase{"SpinEdit1",
+                    "TSpinEdit",
+                    {376, 264, 49, 29},
+                    "20",
+                    TNR,
+                    16,
+                    "Set the upper limit of operands.",
+                    true},
+        ControlCase{
+            "SpinEdit2", "TSpinEdit", {424, 32, 169, 105}, "0", TNR, 80, "Answers go here", true},
+        ControlCase{"btnCheat",
+                    "QPushButton",
+                    {88, 264, 75, 25},
+                    "Cheat",
+                    WindowFont,
+                    11,
+                    "Show me the answer as it is far too hard for me.",
+                    false},
+        ControlCase{"Operator",
+                    "TComboBox",
+                    {168, 264, 81, 27},
+                    "Operator",
+                    TNR,
+                    16,
+                    "Set the Operator + - x \u00F7",
+                    true},
+        ControlCase{"CheckBox1", "QCheckBox", {432, 264, 105, 25}, "Sound", TNR, 16, "", true}),
+    [](const testing::TestParamInfo<ControlCase>& row) { return std::string(row.param.name); });
+
+TEST(Unit1, DeclaresItsControlsInLayoutOrder) {
+    TForm1 form;
+    const QObjectList created = form.widget()->children();
+    ASSERT_EQ(created.size(), static_cast<qsizetype>(DeclaredControls.size()));
+    for (size_t i = 0; i < DeclaredControls.size(); ++i) {
+        EXPECT_EQ(created[static_cast<qsizetype>(i)], DeclaredControls[i].second(form))
+            << DeclaredControls[i].first;
+    }
+}
+
+TEST(Unit1, StartsWithTheValuesAndChoicesOfItsFields) {
+    TForm1 form;
+    EXPECT_EQ(form.SpinEdit1->MinValue(), 0);
+    EXPECT_EQ(form.SpinEdit1->MaxValue(), 200);
+    EXPECT_EQ(form.SpinEdit1->Value(), 20);
+    EXPECT_EQ(form.SpinEdit2->MinValue(), 0);
+    EXPECT_EQ(form.SpinEdit2->MaxValue(), 0);
+    EXPECT_EQ(form.SpinEdit2->Value(), 0);
+    const QStringList items{"+", "-", "x", QStringLiteral("\u00F7")};
+    ASSERT_EQ(form.Operator->count(), items.size());
+    for (int i = 0; i < form.Operator->count(); ++i) {
+        EXPECT_EQ(form.Operator->itemText(i), items[i]);
+    }
+    EXPECT_EQ(form.Operator->currentIndex(), -1);
+    EXPECT_FALSE(form.CheckBox1->isChecked());
+    for (const QPushButton* button : {form.BtnBegin, form.BtnGo, form.btnClose, form.btnCheat}) {
+        EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+    }
+}
+
+TEST(Unit1, FormCreateResetsTheQuiz) {
+    TForm1 form;
+    EXPECT_EQ(form.Quiz.OpChar, U'+');
+    EXPECT_EQ(form.Quiz.Score, 0);
+    EXPECT_EQ(form.Quiz.Completed, 0);
+    EXPECT_EQ(form.Quiz.ProblemText(), "0 + 0 = ");
+}
+
+TEST(Unit1, TabsThroughTheControlsInTheirTabOrder) {
+    TForm1 form;
+    const std::vector<QWidget*> expected{form.BtnBegin,  form.BtnGo,     form.btnClose,
+                                         form.SpinEdit1, form.SpinEdit2, form.btnCheat,
+                                         form.Operator,  form.CheckBox1};
+    std::vector<QWidget*> chain;
+    for (QWidget* next = form.nextInFocusChain(); next != &form; next = next->nextInFocusChain()) {
+        if (std::ranges::find(expected, next) != expected.end()) {
+            chain.push_back(next);
+        }
+    }
+    EXPECT_EQ(chain, expected);
+    for (QWidget* control : expected) {
+        EXPECT_TRUE(control->focusPolicy() & Qt::TabFocus) << control->metaObject()->className();
+    }
+    for (const QLabel* label : {form.Label1, form.Label2, form.Label3}) {
+        EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
+    }
+    EXPECT_FALSE(form.focusPolicy() & Qt::TabFocus);
+}
+
+TEST(Unit1, OpensAsTovixAtItsPlaceShowingEveryControlUnscrolled) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tovix"));
+    EXPECT_EQ(form.pos(), QPoint(271, 248));
+    EXPECT_EQ(form.viewport()->size(), QSize(721, 293));
+    EXPECT_FALSE(form.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form.verticalScrollBar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form.BtnBegin);
+}
+
+QColor PixelAt(const QImage& image, QPoint point) {
+    return image.pixelColor(point);
+}
+
+TEST(Unit1, PaintsTheLargeLabelsWhiteOnTheButtonFace) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage window = form.grab().toImage();
+    const QColor face = form.palette().color(QPalette::Button);
+    EXPECT_EQ(PixelAt(window, {9, 33}), QColor(Qt::white)) << "Label1";
+    EXPECT_EQ(PixelAt(window, {510, 145}), QColor(Qt::white)) << "Label2";
+    EXPECT_EQ(PixelAt(window, {373, 265}), face) << "Label3 shows the window";
+    EXPECT_EQ(PixelAt(window, {4, 4}), face);
+    EXPECT_EQ(PixelAt(window, {720, 292}), face);
+    EXPECT_EQ(form.Label1->palette().color(QPalette::WindowText),
+              form.palette().color(QPalette::WindowText));
+}
+
+// The largest difference of one colour channel between two images of the same size.
+int LargestDifference(const QImage& a, const QImage& b) {
+    EXPECT_EQ(a.size(), b.size());
+    int largest = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)),
+                                std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// A label's rendering of a text too wide for it is the same as the matching part of a label
+// wide enough for the whole text: cut at its edges, never wrapped or shrunk.
+struct CutCase {
+    const char* name;
+    const char* label;
+    const char* text;
+};
+
+void PrintTo(const CutCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LabelCut : public testing::TestWithParam<CutCase> {};
+
+TEST_P(LabelCut, KeepsTheTextAsIfSeenThroughTheLabel) {
+    TForm1 form;
+    auto* label = qobject_cast<QLabel*>(Control(form, GetParam().label));
+    ASSERT_NE(label, nullptr);
+    const QString text = QString::fromUtf8(GetParam().text);
+    label->setText(text);
+    ASSERT_GT(QFontMetrics(label->font()).horizontalAdvance(text), label->width());
+
+    constexpr int Spare = 800; // on each side of the label, so a centred text stays centred
+    QLabel whole(text);
+    whole.setFont(label->font());
+    whole.setPalette(label->palette());
+    whole.setAutoFillBackground(label->autoFillBackground());
+    whole.setAlignment(label->alignment());
+    whole.resize(label->width() + 2 * Spare, label->height());
+
+    const QImage cut = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = whole.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int left = label->alignment() & Qt::AlignRight ? 2 * Spare : Spare;
+    // Glyphs may sit a fraction of a pixel apart in the two labels, which shades their edges
+    // slightly differently; a text moved by a whole pixel or more differs far more.
+    EXPECT_LE(LargestDifference(cut, full.copy(left, 0, label->width(), label->height())), 16);
+    EXPECT_GT(LargestDifference(cut, full.copy(left + 1, 0, label->width(), label->height())), 64);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unit1, LabelCut,
+    testing::Values(CutCase{"problem_keeps_its_right_end", "Label1", "1234567 \u00F7 89 = 8"},
+                    CutCase{"score_loses_both_ends", "Label2", "Score = 12345/67890"}),
+    [](const testing::TestParamInfo<CutCase>& row) { return std::string(row.param.name); });
+
+struct ScrollCase {
+    const char* name;
+    QSize client;
+    bool horizontal;
+    bool vertical;
+};
+
+void PrintTo(const ScrollCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Scrolling : public testing::TestWithParam<ScrollCase> {};
+
+TEST_P(Scrolling, ShowsABarExactlyWhereTheControlsDoNotFit) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    std::vector<QRect> places;
+    for (const auto& entry : DeclaredControls) {
+        places.push_back(entry.second(form)->geometry());
+    }
+    const QPoint contentAt = form.widget()->pos();
+
+    form.resize(GetParam().client);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == GetParam().client; }));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(form.horizontalScrollBar()->isVisible(), GetParam().horizontal);
+    EXPECT_EQ(form.verticalScrollBar()->isVisible(), GetParam().vertical);
+    EXPECT_EQ(form.widget()->size(), QSize(721, 293));
+    EXPECT_EQ(form.widget()->pos(), contentAt);
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(DeclaredControls[i].second(form)->geometry(), places[i])
+            << DeclaredControls[i].first;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Unit1, Scrolling,
+                         testing::Values(ScrollCase{"exact_fit", {721, 293}, false, false},
+                                         ScrollCase{"larger", {1000, 600}, false, false},
+                                         ScrollCase{"narrower", {600, 400}, true, false},
+                                         ScrollCase{"lower", {900, 200}, false, true},
+                                         ScrollCase{"smaller", {300, 150}, true, true},
+                                         ScrollCase{"one_pixel_narrower", {720, 293}, true, true}),
+                         [](const testing::TestParamInfo<ScrollCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST(Unit1, ClosingByTheCloseBoxEndsTheEventLoop) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTimer::singleShot(0, &form, [&form] { form.windowHandle()->close(); });
+    QTimer::singleShot(10000, qApp,
+                       [] { QCoreApplication::exit(1); }); // never reached when it works
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "TApplication.h"
+
+#include "ErrorBoxText.h"
+#include "Icon.h"
+#include "Version.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <exception>
+
+namespace {
+
+// The application title: the task bar's name for the program and the title of every error box.
+constexpr char Title[] = "Tovix";
+// Shown for an exception that carries no message of its own.
+constexpr char UnknownErrorText[] = "An unexpected error occurred";
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromLatin1(Title));
+    setApplicationVersion(QString::fromLatin1(TovixVersion));
+    setWindowIcon(QIcon(QString::fromLatin1(IconResource)));
+}
+
+void TApplication::ShowException() noexcept {
+    QString message;
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        message = QString::fromUtf8(error.what());
+    } catch (...) {
+        message = QString::fromLatin1(UnknownErrorText);
+    }
+    ShowErrorBox(message);
+}
+
+void TApplication::ShowErrorBox(const QString& message) {
+    const QPointer<QWidget> window = activeWindow();
+    const QPointer<QWidget> focus = focusWidget();
+    QMessageBox box(QMessageBox::Critical, applicationName(), ErrorBoxText(message),
+                    QMessageBox::Ok, window);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (window) {
+        window->activateWindow();
+    }
+    if (focus) {
+        focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException();
+        return false;
+    }
+}

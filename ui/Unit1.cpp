@@ -1,0 +1,162 @@
+#include "Unit1.h"
+
+#include "Guard.h"
+
+#include <QColor>
+#include <QPalette>
+#include <algorithm>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// The window as it opens: its caption, where its frame starts on the screen, and the client
+// area that shows every control without scrolling.
+constexpr char Caption[] = "Tovix";
+constexpr QPoint Position{271, 248};
+constexpr QSize ControlsExtent{721, 293};
+
+// The window font, and the one face of the large and small texts, by pixel height.
+constexpr char WindowFontFamily[] = "MS Sans Serif";
+constexpr int WindowFontPixels = 11;
+constexpr char TextFamily[] = "Times New Roman";
+constexpr int LargeTextPixels = 80;
+constexpr int SmallTextPixels = 16;
+
+// The problem and score labels are painted in the caption-text colour, white by default.
+constexpr QColor CaptionTextColour{255, 255, 255};
+
+enum class Font { Window, Large, Small };
+enum class Ground { Window, CaptionText };
+constexpr int NoTabStop = -1;
+
+using Control = std::variant<QLabel*, QPushButton*, QCheckBox*, TSpinEdit*, TComboBox*>;
+
+// One row of the window's layout. Alignment and ground apply to labels only.
+struct ControlSettings {
+    Control control;
+    QRect place;
+    const char* text;
+    Font font;
+    const char* hint;
+    int tabOrder;
+    Qt::Alignment alignment = {};
+    Ground ground = Ground::Window;
+};
+
+template <typename... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
+
+QFont TextFont(Font font) {
+    QFont face(QString::fromLatin1(TextFamily));
+    face.setPixelSize(font == Font::Large ? LargeTextPixels : SmallTextPixels);
+    return face;
+}
+
+QWidget* AsWidget(const Control& control) {
+    return std::visit([](QWidget* widget) { return widget; }, control);
+}
+
+void Apply(const ControlSettings& settings) {
+    const QString text = QString::fromUtf8(settings.text);
+    std::visit(Overloaded{
+                   [&](QLabel* label) {
+                       label->setText(text);
+                       label->setAlignment(settings.alignment | Qt::AlignVCenter);
+                       if (settings.ground == Ground::CaptionText) {
+                           QPalette palette = label->palette();
+                           palette.setColor(QPalette::Window, CaptionTextColour);
+                           label->setPalette(palette);
+                           label->setBackgroundRole(QPalette::Window);
+                           label->setAutoFillBackground(true);
+                       }
+                   },
+                   [&](QAbstractButton* button) { button->setText(text); },
+                   [&](TSpinEdit* spin) { spin->SetValue(text.toInt()); },
+                   [&](TComboBox* box) { box->SetText(text); },
+               },
+               settings.control);
+    QWidget* widget = AsWidget(settings.control);
+    widget->setGeometry(settings.place);
+    if (settings.font != Font::Window) {
+        widget->setFont(TextFont(settings.font));
+    }
+    widget->setToolTip(QString::fromUtf8(settings.hint));
+}
+
+// Chains the controls that have a tab stop in the order of their stops.
+void SetTabOrder(const std::vector<ControlSettings>& table) {
+    std::vector<const ControlSettings*> stops;
+    for (const ControlSettings& settings : table) {
+        if (settings.tabOrder != NoTabStop) {
+            stops.push_back(&settings);
+        }
+    }
+    std::ranges::sort(stops, {}, &ControlSettings::tabOrder);
+    for (size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(AsWidget(stops[i - 1]->control), AsWidget(stops[i]->control));
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QScrollArea(parent), content_(new QWidget), BtnBegin(new QPushButton(content_)),
+      BtnGo(new QPushButton(content_)), btnClose(new QPushButton(content_)),
+      Label1(new QLabel(content_)), SpinEdit1(new TSpinEdit(content_)),
+      SpinEdit2(new TSpinEdit(content_)), Label2(new QLabel(content_)),
+      Label3(new QLabel(content_)), btnCheat(new QPushButton(content_)),
+      Operator(new TComboBox(content_)), CheckBox1(new QCheckBox(content_)) {
+    BuildLayout();
+    RunGuarded([this] { FormCreate(); });
+}
+
+void TForm1::BuildLayout() {
+    setWindowTitle(QString::fromLatin1(Caption));
+    QFont windowFont(QString::fromLatin1(WindowFontFamily));
+    windowFont.setPixelSize(WindowFontPixels);
+    setFont(windowFont);
+    // No frame, so that the scroll bars come exactly when the client area is smaller than the
+    // controls' extent; the window itself never holds the keyboard focus for a control.
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setBackgroundRole(QPalette::Button);
+    content_->setBackgroundRole(QPalette::Button);
+    content_->setAutoFillBackground(true);
+    content_->setFixedSize(ControlsExtent);
+    setWidget(content_);
+    move(Position);
+    resize(ControlsExtent);
+
+    SpinEdit1->SetBounds(0, 200);
+    SpinEdit2->SetBounds(0, 0);
+    Operator->SetItems(
+        {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("\u00F7")});
+
+    // clang-format off
+    const std::vector<ControlSettings> table{
+        // control  {left, top, w, h}      text at start         font          hint                                               tab stop   alignment         ground
+        {Label1,    {8, 32, 417, 105},     "Hello there ",       Font::Large,  "The big problem",                                  NoTabStop, Qt::AlignRight,   Ground::CaptionText},
+        {Label2,    {8, 144, 505, 105},    "Have Fun",           Font::Large,  "The scoreboard",                                   NoTabStop, Qt::AlignHCenter, Ground::CaptionText},
+        {Label3,    {248, 264, 127, 25},   "Number Upper Limit", Font::Small,  "",                                                 NoTabStop, Qt::AlignLeft},
+        {BtnBegin,  {520, 144, 201, 105},  "Begin",              Font::Large,  "Set a Problem",                                    0},
+        {BtnGo,     {600, 32, 121, 105},   "GO",                 Font::Large,  "Test Answer",                                      1},
+        {btnClose,  {8, 264, 75, 25},      "Exit",               Font::Window, "Exit this fun and educational program :(",         2},
+        {SpinEdit1, {376, 264, 49, 29},    "20",                 Font::Small,  "Set the upper limit of operands.",                 3},
+        {SpinEdit2, {424, 32, 169, 105},   "0",                  Font::Large,  "Answers go here",                                  4},
+        {btnCheat,  {88, 264, 75, 25},     "Cheat",              Font::Window, "Show me the answer as it is far too hard for me.", 5},
+        {Operator,  {168, 264, 81, 27},    "Operator",           Font::Small,  "Set the Operator + - x \u00F7",                    6},
+        {CheckBox1, {432, 264, 105, 25},   "Sound",              Font::Small,  "",                                                 8},
+    };
+    // clang-format on
+    for (const ControlSettings& settings : table) {
+        Apply(settings);
+    }
+    SetTabOrder(table);
+}
+
+void TForm1::FormCreate() {
+    Quiz.SeedRandom();
+    Quiz.Reset();
+    BtnGo->setEnabled(false);
+    btnCheat->setEnabled(false);
+}
