@@ -15,15 +15,15 @@ namespace {
 // How often a waiting play looks whether the sound has ended.
 constexpr std::chrono::milliseconds PollInterval{2};
 
-std::vector<std::filesystem::path> defaultFolders() {
+} // namespace
+
+std::vector<std::filesystem::path> DefaultSoundFolders() {
     std::vector<std::filesystem::path> folders{std::filesystem::path()};
     if (auto own = ProgramSoundsFolder(); !own.empty()) {
         folders.push_back(std::move(own));
     }
     return folders;
 }
-
-} // namespace
 
 std::filesystem::path ProgramSoundsFolder() {
     std::error_code error;
@@ -38,7 +38,7 @@ void TMediaPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk); // halts any channel still playing it
 }
 
-TMediaPlayer::TMediaPlayer() : TMediaPlayer(defaultFolders()) {}
+TMediaPlayer::TMediaPlayer() : TMediaPlayer(DefaultSoundFolders()) {}
 
 TMediaPlayer::TMediaPlayer(std::vector<std::filesystem::path> searchFolders)
     : searchFolders_(std::move(searchFolders)) {}

@@ -77,6 +77,10 @@ private:
 // Empty when the program's location cannot be read.
 std::filesystem::path ProgramSoundsFolder();
 
+// Where a player looks for bare names by default: the working directory, then the program's own
+// sounds folder.
+std::vector<std::filesystem::path> DefaultSoundFolders();
+
 // Plays the cue's file to its end through `player`, opening the device for it and closing it on
 // every path. Raises EMCIDeviceError when the file cannot be opened; a failed play or close goes
 // unreported. The cheat's two plays are heard once, or twice if the first ended before the second.

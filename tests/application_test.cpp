@@ -95,14 +95,14 @@ protected:
 
 TEST_F(ErrorBox, ShowsAThrownErrorTitledWithTheApplicationTitleAndGoesOn) {
     int calls = 0;
-    ConnectGuarded(form_.BtnBegin, &QPushButton::clicked, &form_, [&calls] {
+    ConnectGuarded(form_.CheckBox1, &QCheckBox::clicked, &form_, [&calls] {
         ++calls;
         throw std::runtime_error("Cannot open right.wav");
     });
     form_.setWindowTitle(QStringLiteral("Genius"));
 
-    QTest::mouseClick(form_.BtnBegin, Qt::LeftButton);
-    QTest::mouseClick(form_.BtnBegin, Qt::LeftButton);
+    QTest::mouseClick(form_.CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(form_.CheckBox1, Qt::LeftButton);
 
     EXPECT_EQ(calls, 2) << "the second click is handled after the first box";
     ASSERT_EQ(closer_.Seen().size(), 2);
@@ -119,11 +119,11 @@ TEST_F(ErrorBox, ShowsAThrownErrorTitledWithTheApplicationTitleAndGoesOn) {
 
 TEST_F(ErrorBox, LetsTheOtherHandlersOfTheSameEventRun) {
     int later = 0;
-    ConnectGuarded(form_.BtnBegin, &QPushButton::clicked, &form_,
+    ConnectGuarded(form_.CheckBox1, &QCheckBox::clicked, &form_,
                    [] { throw std::logic_error("first"); });
-    ConnectGuarded(form_.BtnBegin, &QPushButton::clicked, &form_, [&later] { ++later; });
+    ConnectGuarded(form_.CheckBox1, &QCheckBox::clicked, &form_, [&later] { ++later; });
 
-    QTest::mouseClick(form_.BtnBegin, Qt::LeftButton);
+    QTest::mouseClick(form_.CheckBox1, Qt::LeftButton);
 
     EXPECT_EQ(later, 1);
     ASSERT_EQ(closer_.Seen().size(), 1);
@@ -131,9 +131,9 @@ TEST_F(ErrorBox, LetsTheOtherHandlersOfTheSameEventRun) {
 }
 
 TEST_F(ErrorBox, NamesAnErrorThatCarriesNoMessage) {
-    ConnectGuarded(form_.BtnBegin, &QPushButton::clicked, &form_, [] { throw 42; });
+    ConnectGuarded(form_.CheckBox1, &QCheckBox::clicked, &form_, [] { throw 42; });
 
-    QTest::mouseClick(form_.BtnBegin, Qt::LeftButton);
+    QTest::mouseClick(form_.CheckBox1, Qt::LeftButton);
 
     ASSERT_EQ(closer_.Seen().size(), 1);
     EXPECT_EQ(closer_.Seen().front().text, QStringLiteral("An unexpected error occurred."));
@@ -151,9 +151,9 @@ public:
 
 TEST_F(ErrorBox, GuardsAMemberFunctionHandler) {
     Failing receiver;
-    ConnectGuarded(form_.BtnBegin, &QPushButton::clicked, &receiver, &Failing::Handler);
+    ConnectGuarded(form_.CheckBox1, &QCheckBox::clicked, &receiver, &Failing::Handler);
 
-    QTest::mouseClick(form_.BtnBegin, Qt::LeftButton);
+    QTest::mouseClick(form_.CheckBox1, Qt::LeftButton);
 
     EXPECT_EQ(receiver.calls, 1);
     ASSERT_EQ(closer_.Seen().size(), 1);
@@ -161,12 +161,12 @@ TEST_F(ErrorBox, GuardsAMemberFunctionHandler) {
 }
 
 TEST_F(ErrorBox, GivesTheFocusBackToTheWindowAndControlThatHadIt) {
-    ConnectGuarded(form_.BtnBegin, &QPushButton::clicked, &form_,
+    ConnectGuarded(form_.CheckBox1, &QCheckBox::clicked, &form_,
                    [] { throw std::runtime_error("now"); });
     form_.SpinEdit2->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), form_.SpinEdit2);
 
-    form_.BtnBegin->click(); // a click that leaves the focus where it is
+    form_.CheckBox1->click(); // a click that leaves the focus where it is
 
     ASSERT_EQ(closer_.Seen().size(), 1);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&form_));

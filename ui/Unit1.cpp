@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPalette>
 #include <algorithm>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -97,16 +98,54 @@ void SetTabOrder(const std::vector<ControlSettings>& table) {
     }
 }
 
+enum class Power { Keep, On, Off };
+
+struct ControlSwitches {
+    Power begin;
+    Power go;
+    Power cheat;
+    Power operatorBox;
+    Power limit;
+};
+
+// Which controls each event switches on and off; Keep leaves a control as it is. The answer
+// field, Sound and Exit are never switched off.
+// clang-format off
+//                                          Begin        GO           Cheat        Operator     Limit
+constexpr ControlSwitches OnFormCreate     {Power::Keep, Power::Off,  Power::Off,  Power::Keep, Power::Keep};
+constexpr ControlSwitches OnOperatorChange {Power::Keep, Power::Keep, Power::Off,  Power::Keep, Power::Keep};
+constexpr ControlSwitches OnBegin          {Power::Off,  Power::On,   Power::Off,  Power::Off,  Power::Off};
+constexpr ControlSwitches OnRightAnswer    {Power::On,   Power::Off,  Power::Off,  Power::On,   Power::On};
+constexpr ControlSwitches OnWrongAnswer    {Power::Keep, Power::Keep, Power::On,   Power::Keep, Power::Keep};
+// clang-format on
+
+void SwitchControls(TForm1& form, const ControlSwitches& switches) {
+    const std::pair<QWidget*, Power> controls[] = {
+        {form.BtnBegin, switches.begin},  {form.BtnGo, switches.go},
+        {form.btnCheat, switches.cheat},  {form.Operator, switches.operatorBox},
+        {form.SpinEdit1, switches.limit},
+    };
+    for (const auto& [control, power] : controls) {
+        if (power != Power::Keep) {
+            control->setEnabled(power == Power::On);
+        }
+    }
+}
+
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(QWidget* parent) : TForm1(DefaultSoundFolders(), parent) {}
+
+TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
     : QScrollArea(parent), content_(new QWidget), BtnBegin(new QPushButton(content_)),
       BtnGo(new QPushButton(content_)), btnClose(new QPushButton(content_)),
       Label1(new QLabel(content_)), SpinEdit1(new TSpinEdit(content_)),
       SpinEdit2(new TSpinEdit(content_)), Label2(new QLabel(content_)),
       Label3(new QLabel(content_)), btnCheat(new QPushButton(content_)),
-      Operator(new TComboBox(content_)), CheckBox1(new QCheckBox(content_)) {
+      Operator(new TComboBox(content_)), MediaPlayer1(std::move(soundFolders)),
+      CheckBox1(new QCheckBox(content_)) {
     BuildLayout();
+    ConnectHandlers();
     RunGuarded([this] { FormCreate(); });
 }
 
@@ -154,9 +193,73 @@ void TForm1::BuildLayout() {
     SetTabOrder(table);
 }
 
+void TForm1::ConnectHandlers() {
+    ConnectGuarded(Operator, &TComboBox::Change, this, &TForm1::OperatorChange);
+    ConnectGuarded(BtnBegin, &QPushButton::clicked, this, &TForm1::BtnBeginClick);
+    ConnectGuarded(BtnGo, &QPushButton::clicked, this, &TForm1::BtnGoClick);
+    ConnectGuarded(btnCheat, &QPushButton::clicked, this, &TForm1::btnCheatClick);
+    ConnectGuarded(btnClose, &QPushButton::clicked, this, &TForm1::btnCloseClick);
+}
+
 void TForm1::FormCreate() {
     Quiz.SeedRandom();
     Quiz.Reset();
-    BtnGo->setEnabled(false);
-    btnCheat->setEnabled(false);
+    SwitchControls(*this, OnFormCreate);
+}
+
+void TForm1::OperatorChange() {
+    Quiz.SetOperator(Operator->currentText().toStdString());
+    SwitchControls(*this, OnOperatorChange);
+}
+
+void TForm1::BtnBeginClick() {
+    Quiz.NewProblem(SpinEdit1->Value());
+    Label1->setText(QString::fromStdString(Quiz.ProblemText()));
+    Label2->setText(QString::fromStdString(Quiz.ScoreText()));
+    SwitchControls(*this, OnBegin);
+}
+
+void TForm1::BtnGoClick() {
+    const Verdict verdict = Quiz.CheckAnswer(SpinEdit2->Value());
+    Label2->setText(QString::fromUtf8(VerdictText(verdict)));
+    std::exception_ptr soundError;
+    if (verdict == Verdict::Wrong) {
+        SwitchControls(*this, OnWrongAnswer);
+        soundError = PlayCueIfTicked(SoundCue::Wrong);
+    } else {
+        if (verdict == Verdict::Right) {
+            soundError = PlayCueIfTicked(SoundCue::Right);
+        }
+        SwitchControls(*this, OnRightAnswer);
+    }
+    setWindowTitle(QString::fromStdString(Quiz.TitleAfterAnswer(windowTitle().toStdString())));
+    if (soundError) {
+        std::rethrow_exception(soundError);
+    }
+}
+
+void TForm1::btnCheatClick() {
+    Label2->setText(QString::fromUtf8(CheatText));
+    SpinEdit2->SetValue(Quiz.Cheat());
+    if (const std::exception_ptr soundError = PlayCueIfTicked(SoundCue::Cheat)) {
+        std::rethrow_exception(soundError);
+    }
+}
+
+void TForm1::btnCloseClick() {
+    close();
+}
+
+std::exception_ptr TForm1::PlayCueIfTicked(SoundCue cue) {
+    if (!CheckBox1->isChecked()) {
+        return nullptr;
+    }
+    // The window cannot repaint while the cue plays, so show the verdict first.
+    Label2->repaint();
+    try {
+        PlayCue(MediaPlayer1, cue);
+    } catch (const EMCIDeviceError&) {
+        return std::current_exception();
+    }
+    return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TComboBox.h"
+#include "TMediaPlayer.h"
 #include "TSpinEdit.h"
 #include "quiz.h"
 
@@ -8,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <exception>
+#include <filesystem>
+#include <vector>
 
 // The game's one window. Its controls keep their places and sizes whatever the window's size;
 // scroll bars appear when the window is too small to show them all.
@@ -15,7 +19,10 @@ class TForm1 : public QScrollArea {
     Q_OBJECT
 public:
     // Builds the window from its layout table, then runs FormCreate; the window is not shown yet.
+    // The sound cues are looked for where a player looks by default.
     explicit TForm1(QWidget* parent = nullptr);
+    // The same, with the sound cues looked for in `soundFolders` in turn.
+    explicit TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent = nullptr);
 
 private:
     QWidget* content_; // the fixed-size area that holds the controls; the scroll area owns it
@@ -31,11 +38,23 @@ public:
     QLabel* Label3;       // the limit field's caption
     QPushButton* btnCheat;
     TComboBox* Operator;
-    QCheckBox* CheckBox1; // Sound
+    TMediaPlayer MediaPlayer1; // plays the sound cues; never shown
+    QCheckBox* CheckBox1;      // Sound
 
     TQuiz Quiz;
 
 private:
     void BuildLayout();
+    void ConnectHandlers();
+
     void FormCreate();
+    void OperatorChange();
+    void BtnBeginClick();
+    void BtnGoClick();
+    void btnCheatClick();
+    void btnCloseClick();
+
+    // Plays the cue when Sound is ticked. A file that cannot be opened is handed back rather
+    // than thrown, so that the handler can finish its steps before the error is shown.
+    std::exception_ptr PlayCueIfTicked(SoundCue cue);
 };
