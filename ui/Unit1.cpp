@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "Guard.h"
 
 #include <QColor>
@@ -145,6 +146,7 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
       Operator(new TComboBox(content_)), MediaPlayer1(std::move(soundFolders)),
       CheckBox1(new QCheckBox(content_)) {
     BuildLayout();
+    MakeAccessible(*this);
     ConnectHandlers();
     RunGuarded([this] { FormCreate(); });
 }
@@ -214,14 +216,14 @@ void TForm1::OperatorChange() {
 
 void TForm1::BtnBeginClick() {
     Quiz.NewProblem(SpinEdit1->Value());
-    Label1->setText(QString::fromStdString(Quiz.ProblemText()));
-    Label2->setText(QString::fromStdString(Quiz.ScoreText()));
+    SetAnnouncedText(*Label1, QString::fromStdString(Quiz.ProblemText()));
+    SetAnnouncedText(*Label2, QString::fromStdString(Quiz.ScoreText()));
     SwitchControls(*this, OnBegin);
 }
 
 void TForm1::BtnGoClick() {
     const Verdict verdict = Quiz.CheckAnswer(SpinEdit2->Value());
-    Label2->setText(QString::fromUtf8(VerdictText(verdict)));
+    SetAnnouncedText(*Label2, QString::fromUtf8(VerdictText(verdict)));
     std::exception_ptr soundError;
     if (verdict == Verdict::Wrong) {
         SwitchControls(*this, OnWrongAnswer);
@@ -239,7 +241,7 @@ void TForm1::BtnGoClick() {
 }
 
 void TForm1::btnCheatClick() {
-    Label2->setText(QString::fromUtf8(CheatText));
+    SetAnnouncedText(*Label2, QString::fromUtf8(CheatText));
     SpinEdit2->SetValue(Quiz.Cheat());
     if (const std::exception_ptr soundError = PlayCueIfTicked(SoundCue::Cheat)) {
         std::rethrow_exception(soundError);

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Installs the build tree into a temporary DESTDIR under /usr and checks the installed tree: the
+# program, the desktop entry and AppStream metadata (validated), the icons, the default cues, and
+# that a program in the installed bin/ finds those cues, also after the tree has been moved.
+# Usage: install_test.sh CMAKE BUILD_DIR CUE_LOOKUP_PROBE APP_ID
+set -euo pipefail
+cmake=$1 build=$2 probe=$3 app_id=$4
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >/dev/null
+usr="$work/root/usr"
+
+expected_files=(
+  bin/tovix
+  share/applications/$app_id.desktop
+  share/metainfo/$app_id.metainfo.xml
+  share/icons/hicolor/32x32/apps/$app_id.png
+  share/icons/hicolor/128x128/apps/$app_id.png
+  share/tovix/sounds/right.wav
+  share/tovix/sounds/wrong.wav
+  share/tovix/sounds/cheat.wav
+)
+for file in "${expected_files[@]}"; do
+  [[ -f $usr/$file ]] || fail "not installed: $file"
+done
+installed=$(cd "$usr" && find . -type f | sed 's#^\./##' | sort)
+wanted=$(printf '%s\n' "${expected_files[@]}" | sort)
+[[ $installed == "$wanted" ]] || fail "installed files differ from the expected list:
+$(diff <(echo "$wanted") <(echo "$installed") || true)"
+[[ -x $usr/bin/tovix ]] || fail "bin/tovix is not executable"
+if ldd "$usr/bin/tovix" | grep -q 'not found'; then
+  fail "bin/tovix needs libraries that are not found: $(ldd "$usr/bin/tovix" | grep 'not found')"
+fi
+
+desktop-file-validate "$usr/share/applications/$app_id.desktop" ||
+  fail "desktop entry does not validate"
+grep -qx "Exec=tovix" "$usr/share/applications/$app_id.desktop" || fail "desktop entry: Exec"
+grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "desktop entry: Icon"
+appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" ||
+  fail "AppStream metadata does not validate"
+
+# A PNG's width and height are the two big-endian words at byte 16.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
+for size in 32 128; do
+  icon="$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  [[ $(head -c8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$icon is no PNG"
+  [[ $(png_size "$icon") == "${size}x${size}" ]] || fail "$icon is $(png_size "$icon")"
+done
+
+# Run from an empty folder, so that only the program's own sounds folder can supply the cues.
+check_cue_lookup() {
+  local prefix=$1 report
+  cp "$probe" "$prefix/bin/cue_lookup_probe"
+  mkdir -p "$work/empty"
+  if ! report=$(cd "$work/empty" && SDL_AUDIODRIVER=dummy "$prefix/bin/cue_lookup_probe"); then
+    fail "cue lookup under $prefix: $report"
+  fi
+  rm "$prefix/bin/cue_lookup_probe"
+  local sounds="$prefix/share/tovix/sounds"
+  local expected="$sounds"$'\n'"right.wav in $sounds"$'\n'"wrong.wav in $sounds"$'\n'"cheat.wav in $sounds"
+  [[ $report == "$expected" ]] || fail "cue lookup under $prefix reported:
+$report
+expected:
+$expected"
+}
+check_cue_lookup "$usr"
+mkdir -p "$work/moved/opt"
+mv "$usr" "$work/moved/opt/tovix"
+check_cue_lookup "$work/moved/opt/tovix"
+
+((failures == 0)) || exit 1
+echo "installed tree checked"
