@@ -139,9 +139,10 @@ TEST_F(ErrorBox, GivesTheFocusBackToTheWindowAndControlThatHadIt) {
     EXPECT_EQ(QApplication::focusWidget(), form_.SpinEdit2);
 }
 
-TEST(Application, IsNamedTovixAndCarriesTheProjectVersion) {
+TEST(Application, IsNamedTovixAndCarriesTheProjectVersionAndDesktopEntry) {
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tovix"));
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.1.0.1"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.tovix.Tovix"));
 }
 
 TEST(Icon, IsABlueTOverDarkRedLetteringOnATransparentGround) {

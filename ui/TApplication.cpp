@@ -21,6 +21,7 @@ constexpr char UnknownErrorText[] = "An unexpected error occurred";
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(Title));
     setApplicationVersion(QString::fromLatin1(TovixVersion));
+    setDesktopFileName(QString::fromLatin1(TovixAppId));
     setWindowIcon(QIcon(QString::fromLatin1(IconResource)));
 }
 
