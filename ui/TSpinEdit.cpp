@@ -77,13 +77,15 @@ bool TSpinEdit::event(QEvent* event) {
 }
 
 bool TSpinEdit::MayType(const QKeyEvent& event) const {
+    if (event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return) {
+        return false;
+    }
     const QString typed = event.text();
     if (typed.isEmpty() || IsShortcut(event) || typed == locale().decimalPoint()) {
         return true;
     }
     return std::all_of(typed.begin(), typed.end(), [](QChar c) {
-        return (IsControlCharacter(c) && c != u'\r' && c != u'\n') || (c >= u'0' && c <= u'9') ||
-               c == u'+' || c == u'-';
+        return IsControlCharacter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
     });
 }
 
@@ -94,18 +96,11 @@ void TSpinEdit::Refuse(QKeyEvent* event) {
 }
 
 void TSpinEdit::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-        Refuse(event);
-        return;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
         event->accept(); // no steps of ten
         return;
-    default:
-        break;
     }
+    // Enter is refused too, so it never reaches a default button.
     if (!MayType(*event)) {
         Refuse(event);
         return;

@@ -40,6 +40,8 @@ protected:
 
 private:
     bool HasBounds() const { return minValue_ != maxValue_; }
+    // Whether a key may reach the text: digits, signs, the decimal separator, control characters
+    // other than Enter, and keys that type nothing.
     bool MayType(const QKeyEvent& event) const;
     void Refuse(QKeyEvent* event);
 
