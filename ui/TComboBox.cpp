@@ -13,7 +13,6 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     // a pick; typed text is reported as typed, once, so that handler must not run.
     disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
                QMetaMethod());
-    lineEdit()->installEventFilter(this);
 
     connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Change);
     // A pick from the list or with Up/Down has set the text to the item by now.
@@ -33,21 +32,10 @@ void TComboBox::SetText(const QString& text) {
     setEditText(text);
 }
 
-bool TComboBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        ReportBackspaceOnEmpty(*static_cast<QKeyEvent*>(event));
-    }
-    return QComboBox::eventFilter(watched, event);
-}
-
 void TComboBox::keyPressEvent(QKeyEvent* event) {
-    // Keys sent to the box itself rather than to its line edit pass the filter by.
-    ReportBackspaceOnEmpty(*event);
-    QComboBox::keyPressEvent(event);
-}
-
-void TComboBox::ReportBackspaceOnEmpty(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Backspace && lineEdit()->text().isEmpty()) {
+    // Backspace in an empty box changes nothing, yet counts as an edit.
+    if (event->key() == Qt::Key_Backspace && lineEdit()->text().isEmpty()) {
         emit Change(QString());
     }
+    QComboBox::keyPressEvent(event);
 }

@@ -20,10 +20,6 @@ signals:
     void Change(const QString& text);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The box holds the keyboard focus and hands keys on to its line edit.
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    // Backspace in an empty box changes nothing, yet counts as an edit.
-    void ReportBackspaceOnEmpty(const QKeyEvent& event);
 };
