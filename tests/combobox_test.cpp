@@ -72,10 +72,10 @@ TEST_F(ComboBoxTest, MousePickSetsTheTextThenReportsOnce) {
                      [&] { textWhenReported = box_->currentText(); });
     box_->showPopup();
     QAbstractItemView* list = box_->view();
-    QTRY_VERIFY(list->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
     const QRect divide = list->visualRect(box_->model()->index(3, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, divide.center());
-    QTRY_VERIFY(!list->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
     EXPECT_EQ(Changes(), QStringList{Divide});
     EXPECT_EQ(textWhenReported, Divide);
     EXPECT_EQ(box_->currentText(), Divide);
@@ -84,7 +84,7 @@ TEST_F(ComboBoxTest, MousePickSetsTheTextThenReportsOnce) {
 TEST_F(ComboBoxTest, DropDownShowsAllFourItems) {
     box_->showPopup();
     QAbstractItemView* list = box_->view();
-    QTRY_VERIFY(list->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
     for (int row = 0; row < 4; ++row) {
         EXPECT_TRUE(
             list->viewport()->rect().contains(list->visualRect(box_->model()->index(row, 0))))

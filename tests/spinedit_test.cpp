@@ -246,10 +246,10 @@ TEST_F(SpinEditTest, HeldArrowRepeats) {
     const QPoint up = Arrow(answer_, QStyle::SC_SpinBoxUp).center();
     QTest::mousePress(answer_, Qt::LeftButton, {}, up);
     EXPECT_EQ(answer_->text(), "1");
-    QTRY_VERIFY_WITH_TIMEOUT(answer_->Value() >= 3, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return answer_->Value() >= 3; }, 5000));
     QTest::mouseRelease(answer_, Qt::LeftButton, {}, up);
     const int32_t released = answer_->Value();
-    QTest::qWait(3 * TovixStyle::SpinRepeatThresholdMs);
+    QTest::qWait(3 * TovixStyle::SpinRepeatRateMs);
     EXPECT_EQ(answer_->Value(), released);
 }
 

@@ -68,8 +68,8 @@ QSize TSpinEdit::minimumSizeHint() const {
 bool TSpinEdit::event(QEvent* event) {
     const bool handled = QAbstractSpinBox::event(event);
     if (event->type() == QEvent::Polish) {
-        // The arrows take their repeat timings from the style when the field is made and when
-        // its style changes; the application's style may have been set in between.
+        // Qt reads some of the field's style hints, the step modifier among them, only when the
+        // style changes; read them all once the field has its style.
         QEvent styleChange(QEvent::StyleChange);
         changeEvent(&styleChange);
     }
