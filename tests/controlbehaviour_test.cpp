@@ -209,6 +209,9 @@ TEST_F(ControlBehaviourTest, SwitchingOffTheFocusedBeginLeavesNoControlFocused) 
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     EXPECT_EQ(goFocusIns, 0);
     EXPECT_FALSE(window_.exit->isDefault());
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Clicks(), 1); // Begin's own
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), window_.go);
     EXPECT_TRUE(window_.go->isDefault());
@@ -298,6 +301,9 @@ TEST_F(ControlBehaviourTest, ARestingPointerShowsTheHint) {
     QTest::mouseMove(window_.exit, window_.exit->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
     EXPECT_EQ(QToolTip::text(), window_.exit->toolTip());
+    // Leaving the control hides it well before its time is up.
+    QTest::mouseMove(&window_, {730, 320});
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, ToolTipDurationMs / 2));
 }
 
 } // namespace
