@@ -1,9 +1,36 @@
 #include "TSpinEdit.h"
 
+#include "SpinText.h"
+
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <limits>
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {}
+namespace {
+
+std::optional<int32_t> Read(const QString& text) {
+    return ReadSpinText(
+        std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
+}
+
+// A key with Ctrl is a shortcut (copy, cut, paste, undo...), never typed text.
+bool IsShortcut(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+    return mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+bool IsControlCharacter(QChar c) {
+    return c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    // The wheel does not step (arrows and keys do), nor does it give the focus.
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void TSpinEdit::SetBounds(int32_t minValue, int32_t maxValue) {
     minValue_ = minValue;
@@ -11,14 +38,90 @@ void TSpinEdit::SetBounds(int32_t minValue, int32_t maxValue) {
 }
 
 int32_t TSpinEdit::Value() const {
-    bool ok = false;
-    const int value = lineEdit()->text().toInt(&ok);
-    return ok ? value : minValue_;
+    return Read(text()).value_or(minValue_);
 }
 
 void TSpinEdit::SetValue(int32_t value) {
-    if (minValue_ != maxValue_) {
+    if (HasBounds()) {
         value = std::clamp(value, minValue_, maxValue_);
     }
     lineEdit()->setText(QString::number(value));
+}
+
+void TSpinEdit::stepBy(int steps) {
+    // Without bounds a step past the 32-bit range stays at its end.
+    const int64_t next =
+        std::clamp<int64_t>(int64_t{Value()} + steps, std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int32_t>::max());
+    SetValue(static_cast<int32_t>(next));
+    selectAll();
+}
+
+QSize TSpinEdit::sizeHint() const {
+    return {QAbstractSpinBox::sizeHint().width(), height()};
+}
+
+QSize TSpinEdit::minimumSizeHint() const {
+    return {QAbstractSpinBox::minimumSizeHint().width(), height()};
+}
+
+bool TSpinEdit::event(QEvent* event) {
+    const bool handled = QAbstractSpinBox::event(event);
+    if (event->type() == QEvent::Polish) {
+        // Qt reads some of the field's style hints, the step modifier among them, only when the
+        // style changes; read them all once the field has its style.
+        QEvent styleChange(QEvent::StyleChange);
+        changeEvent(&styleChange);
+    }
+    return handled;
+}
+
+bool TSpinEdit::MayType(const QKeyEvent& event) const {
+    if (event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return) {
+        return false;
+    }
+    const QString typed = event.text();
+    if (typed.isEmpty() || IsShortcut(event) || typed == locale().decimalPoint()) {
+        return true;
+    }
+    return std::all_of(typed.begin(), typed.end(), [](QChar c) {
+        return IsControlCharacter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
+    });
+}
+
+void TSpinEdit::Refuse(QKeyEvent* event) {
+    ++refusedKeys_;
+    QApplication::beep();
+    event->accept();
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->accept(); // no steps of ten
+        return;
+    }
+    // Enter is refused too, so it never reaches a default button.
+    if (!MayType(*event)) {
+        Refuse(event);
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+    if (HasBounds()) {
+        const std::optional<int32_t> value = Read(text());
+        if (value && (*value < minValue_ || *value > maxValue_)) {
+            SetValue(*value);
+        }
+    }
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
 }

@@ -3,7 +3,9 @@
 #include <QAbstractSpinBox>
 #include <cstdint>
 
-// A one-line integer field with up/down arrows. Equal bounds mean no bounds.
+// A one-line integer field with up/down arrows. Equal bounds mean no bounds. Typing is held to
+// digits, signs and the decimal separator; pasted text stands as pasted and reads as MinValue
+// when it is not a number. Enter is taken by the field and goes no further.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
 public:
@@ -18,7 +20,32 @@ public:
     // Writes the decimal text, first held to the bounds when they differ.
     void SetValue(int32_t value);
 
+    // How many keys the field has refused with the beep since it was made.
+    int RefusedKeys() const { return refusedKeys_; }
+
+    // Steps from the value read, held to the bounds when they differ, and selects the text.
+    void stepBy(int steps) override;
+
+    // The field's height is the one it is laid out with, never one its font asks for.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // Both arrows always work: a step past a bound is held to it.
+    StepEnabled stepEnabled() const override;
+
 private:
+    bool HasBounds() const { return minValue_ != maxValue_; }
+    // Whether a key may reach the text: digits, signs, the decimal separator, control characters
+    // other than Enter, and keys that type nothing.
+    bool MayType(const QKeyEvent& event) const;
+    void Refuse(QKeyEvent* event);
+
     int32_t minValue_ = 0;
     int32_t maxValue_ = 0;
+    int refusedKeys_ = 0;
 };

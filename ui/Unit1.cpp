@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Accessibility.h"
+#include "ControlBehaviour.h"
 #include "Guard.h"
 
 #include <QColor>
@@ -147,6 +148,7 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
       CheckBox1(new QCheckBox(content_)) {
     BuildLayout();
     MakeAccessible(*this);
+    InstallControlBehaviour(this);
     ConnectHandlers();
     RunGuarded([this] { FormCreate(); });
 }

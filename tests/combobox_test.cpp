@@ -1,0 +1,140 @@
+#include "TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Divide = QString(QChar(0x00F7));
+
+// The operator box as the window lays it out, with a button to take the focus from it.
+class ComboBoxTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window_.resize(300, 200);
+        other_ = new QPushButton("Other", &window_);
+        other_->setGeometry(8, 8, 75, 25);
+        box_ = new TComboBox(&window_);
+        box_->setGeometry(168, 8, 81, 27);
+        box_->SetItems({"+", "-", "x", Divide});
+        box_->SetText("Operator");
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        changes_ = std::make_unique<QSignalSpy>(box_, &TComboBox::Change);
+    }
+
+    QStringList Changes() const {
+        QStringList texts;
+        for (const QList<QVariant>& change : *changes_) {
+            texts << change.at(0).toString();
+        }
+        return texts;
+    }
+
+    // Keys go where the keyboard focus is.
+    void Type(const QString& text) {
+        box_->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+    void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    QWidget window_;
+    QPushButton* other_ = nullptr;
+    TComboBox* box_ = nullptr;
+    std::unique_ptr<QSignalSpy> changes_;
+};
+
+TEST_F(ComboBoxTest, StartsWithItsTextAndNoItemCurrent) {
+    EXPECT_EQ(box_->count(), 4);
+    EXPECT_EQ(box_->itemText(3), Divide);
+    EXPECT_EQ(box_->currentIndex(), -1);
+    EXPECT_EQ(box_->currentText(), "Operator");
+    EXPECT_GE(box_->maxVisibleItems(), 4);
+}
+
+TEST_F(ComboBoxTest, SetTextAndSetItemsReportNothing) {
+    box_->SetText("x");
+    box_->SetItems({"a", "b"});
+    EXPECT_EQ(box_->currentText(), "x");
+    EXPECT_EQ(box_->currentIndex(), -1);
+    EXPECT_TRUE(Changes().isEmpty());
+}
+
+TEST_F(ComboBoxTest, MousePickSetsTheTextThenReportsOnce) {
+    QString textWhenReported;
+    QObject::connect(box_, &TComboBox::Change, box_,
+                     [&] { textWhenReported = box_->currentText(); });
+    box_->showPopup();
+    QAbstractItemView* list = box_->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    const QRect divide = list->visualRect(box_->model()->index(3, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, divide.center());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+    EXPECT_EQ(Changes(), QStringList{Divide});
+    EXPECT_EQ(textWhenReported, Divide);
+    EXPECT_EQ(box_->currentText(), Divide);
+}
+
+TEST_F(ComboBoxTest, DropDownShowsAllFourItems) {
+    box_->showPopup();
+    QAbstractItemView* list = box_->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_TRUE(
+            list->viewport()->rect().contains(list->visualRect(box_->model()->index(row, 0))))
+            << row;
+    }
+    box_->hidePopup();
+}
+
+TEST_F(ComboBoxTest, UpAndDownWithTheListClosedPickOnceEach) {
+    box_->setFocus(Qt::OtherFocusReason);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(Changes(), (QStringList{"+", "-", "+"}));
+    EXPECT_EQ(box_->currentText(), "+");
+}
+
+TEST_F(ComboBoxTest, EveryKeyboardEditReportsOnce) {
+    box_->lineEdit()->clear();
+    Type("x");
+    Press(Qt::Key_Backspace);
+    Press(Qt::Key_Backspace); // already empty
+    Type("-");
+    EXPECT_EQ(Changes(), (QStringList{"x", "", "", "-"}));
+}
+
+TEST_F(ComboBoxTest, EnterAndFocusOutAddAndPickNothing) {
+    box_->lineEdit()->clear();
+    Type("x");
+    Press(Qt::Key_Return);
+    other_->setFocus(Qt::TabFocusReason);
+    Type("Y");
+    Press(Qt::Key_Return);
+    other_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box_->count(), 4);
+    EXPECT_EQ(box_->currentIndex(), -1);
+    EXPECT_EQ(Changes(), (QStringList{"x", "xY"}));
+}
+
+TEST_F(ComboBoxTest, TypedTextIsNeitherCompletedNorCaseFolded) {
+    box_->SetItems({"alpha", "x"});
+    box_->lineEdit()->clear();
+    Type("a");
+    EXPECT_EQ(box_->currentText(), "a");
+    box_->lineEdit()->clear();
+    Type("X");
+    Press(Qt::Key_Return);
+    other_->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box_->currentText(), "X");
+    EXPECT_EQ(Changes(), (QStringList{"a", "X"}));
+}
+
+} // namespace
