@@ -27,25 +27,33 @@ private:
     TForm1 form_;
 };
 
-// The handler's click and the repaint of what it changed.
-void Respond(QAbstractButton* button) {
+// The handler behind the button, and with `repaint` the repaint of what it changed as well.
+void Press(QAbstractButton* button, bool repaint) {
     button->click();
-    QCoreApplication::processEvents();
+    if (repaint) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// Untimed steps between the timed ones always repaint, so that no change is left to the next.
+void Respond(QAbstractButton* button) {
+    Press(button, true);
 }
 
 // Begin closes the operator box and the limit field; a right answer opens them again untimed.
 void Begin(benchmark::State& state) {
     ShownWindow form;
     for (auto _ : state) {
-        Respond(form->BtnBegin);
+        Press(form->BtnBegin, state.range(0) != 0);
         state.PauseTiming();
+        QCoreApplication::processEvents();
         form->SpinEdit2->SetValue(form->Quiz.CorrectAnswer());
         Respond(form->BtnGo);
         form->Quiz.Reset();
         state.ResumeTiming();
     }
 }
-BENCHMARK(Begin)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Begin)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The problem stays open after a wrong answer; the score label is set back untimed.
 void WrongGo(benchmark::State& state) {
@@ -54,7 +62,7 @@ void WrongGo(benchmark::State& state) {
     form->SpinEdit2->SetValue(form->Quiz.CorrectAnswer() + 1);
     const QString scoreText = form->Label2->text();
     for (auto _ : state) {
-        Respond(form->BtnGo);
+        Press(form->BtnGo, state.range(0) != 0);
         state.PauseTiming();
         form->Label2->setText(scoreText);
         form->btnCheat->setEnabled(false);
@@ -62,7 +70,7 @@ void WrongGo(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(WrongGo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WrongGo)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Each right answer closes a problem; Begin opens the next one and the score starts again.
 void RightGo(benchmark::State& state) {
@@ -73,10 +81,13 @@ void RightGo(benchmark::State& state) {
         Respond(form->BtnBegin);
         form->SpinEdit2->SetValue(form->Quiz.CorrectAnswer());
         state.ResumeTiming();
-        Respond(form->BtnGo);
+        Press(form->BtnGo, state.range(0) != 0);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(RightGo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RightGo)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Cheat follows a wrong answer, which is given again untimed before each one.
 void Cheat(benchmark::State& state) {
@@ -88,10 +99,13 @@ void Cheat(benchmark::State& state) {
         form->SpinEdit2->SetValue(wrongAnswer);
         Respond(form->BtnGo);
         state.ResumeTiming();
-        Respond(form->btnCheat);
+        Press(form->btnCheat, state.range(0) != 0);
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(Cheat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Cheat)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A division at the highest limit, where a divisor that fits is hardest to draw.
 void DivisionDraw(benchmark::State& state) {
