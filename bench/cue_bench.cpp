@@ -1,0 +1,85 @@
+// What a cue costs beyond its own sound: PlayCue's wall time less the length of the wave, on
+// SDL's dummy audio driver at its own pace, with the program's shipped cues.
+#include "TMediaPlayer.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const std::filesystem::path SoundsFolder = TOVIX_SOUNDS_DIR;
+
+uint32_t LittleEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8 | bytes[i];
+    }
+    return value;
+}
+
+// The playing time of a PCM wave file from its header: the data chunk's size over the byte rate.
+std::chrono::duration<double> WaveLength(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[12];
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) {
+        throw std::runtime_error("no wave header in " + path.string());
+    }
+    uint32_t byteRate = 0;
+    unsigned char chunk[8];
+    while (file.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
+        const uint32_t size = LittleEndian(chunk + 4, 4);
+        if (std::equal(chunk, chunk + 4, "fmt ")) {
+            unsigned char format[16];
+            file.read(reinterpret_cast<char*>(format), sizeof format);
+            byteRate = LittleEndian(format + 8, 4);
+            file.seekg(std::streamoff(size + size % 2) - std::streamoff(sizeof format),
+                       std::ios::cur);
+        } else if (std::equal(chunk, chunk + 4, "data") && byteRate != 0) {
+            return std::chrono::duration<double>(double(size) / byteRate);
+        } else {
+            file.seekg(std::streamoff(size + size % 2), std::ios::cur);
+        }
+    }
+    throw std::runtime_error("no sound data in " + path.string());
+}
+
+void Cue(benchmark::State& state, SoundCue cue) {
+    TMediaPlayer player({SoundsFolder});
+    const auto length = WaveLength(SoundsFolder / CueFileName(cue));
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PlayCue(player, cue);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime((took - length).count());
+    }
+    state.counters["sound_ms"] = length.count() * 1000;
+}
+
+// Each play lasts as long as its sound, so a few plays give a steady figure.
+constexpr int PlaysPerCue = 10;
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // No sound card needed: the dummy driver consumes the sound at the pace it would be heard.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const SoundCue cue : {SoundCue::Right, SoundCue::Wrong, SoundCue::Cheat}) {
+        benchmark::RegisterBenchmark((std::string("Cue/") + CueFileName(cue)).c_str(), Cue, cue)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(PlaysPerCue);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
