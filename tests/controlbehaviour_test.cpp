@@ -2,6 +2,7 @@
 #include "TComboBox.h"
 #include "TSpinEdit.h"
 #include "TovixStyle.h"
+#include "Unit1.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,71 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A window with the game's focusable controls, hints and tab order, switched on and off as the
-// game does at start.
-class Window : public QWidget {
-public:
-    Window() {
-        resize(739, 336);
-        label1 = Label("Hello there ", {8, 32, 417, 105}, "The big problem");
-        label3 = Label("Number Upper Limit", {248, 264, 127, 25}, QString());
-        begin = Button("Begin", {520, 144, 201, 105}, "Set a Problem");
-        go = Button("GO", {600, 32, 121, 105}, "Test Answer");
-        exit = Button("Exit", {8, 264, 75, 25}, "Exit this fun and educational program :(");
-        limit = Spin({376, 264, 49, 29}, 0, 200, 20, "Set the upper limit of operands.");
-        answer = Spin({424, 32, 169, 105}, 0, 0, 0, "Answers go here");
-        cheat =
-            Button("Cheat", {88, 264, 75, 25}, "Show me the answer as it is far too hard for me.");
-        box = new TComboBox(this);
-        box->setGeometry(168, 264, 81, 27);
-        box->SetItems({"+", "-", "x", QString(QChar(0x00F7))});
-        box->SetText("Operator");
-        box->setToolTip(QString("Set the Operator + - x ") + QChar(0x00F7));
-        sound = new QCheckBox("Sound", this);
-        sound->setGeometry(432, 264, 105, 25);
-        QWidget* order[] = {begin, go, exit, limit, answer, cheat, box, sound};
-        for (std::size_t i = 1; i < std::size(order); ++i) {
-            setTabOrder(order[i - 1], order[i]);
-        }
-        go->setEnabled(false);
-        cheat->setEnabled(false);
-        InstallControlBehaviour(this);
-    }
-
-    QLabel* label1;
-    QLabel* label3;
-    QPushButton* begin;
-    QPushButton* go;
-    QPushButton* exit;
-    TSpinEdit* limit;
-    TSpinEdit* answer;
-    QPushButton* cheat;
-    TComboBox* box;
-    QCheckBox* sound;
-
-private:
-    QLabel* Label(const QString& text, QRect place, const QString& hint) {
-        auto* label = new QLabel(text, this);
-        label->setGeometry(place);
-        label->setToolTip(hint);
-        return label;
-    }
-    QPushButton* Button(const QString& text, QRect place, const QString& hint) {
-        auto* button = new QPushButton(text, this);
-        button->setGeometry(place);
-        button->setToolTip(hint);
-        return button;
-    }
-    TSpinEdit* Spin(QRect place, int32_t min, int32_t max, int32_t value, const QString& hint) {
-        auto* spin = new TSpinEdit(this);
-        spin->setGeometry(place);
-        spin->SetBounds(min, max);
-        spin->SetValue(value);
-        spin->setToolTip(hint);
-        return spin;
-    }
-};
 
 class ControlBehaviourTest : public testing::Test {
 protected:
@@ -123,127 +59,138 @@ protected:
         return field->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, field).center();
     }
 
-    Window window_;
+    TForm1 window_;
     std::vector<std::unique_ptr<QSignalSpy>> clicks_;
 };
 
 TEST_F(ControlBehaviourTest, TheApplicationTakesTheProgramStyle) {
     EXPECT_TRUE(qobject_cast<TovixStyle*>(QApplication::style()));
-    QStyle* style = window_.answer->style();
-    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, window_.begin), 500);
-    EXPECT_GE(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, window_.begin),
+    QStyle* style = window_.SpinEdit2->style();
+    EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, window_.BtnBegin), 500);
+    EXPECT_GE(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, window_.BtnBegin),
               ToolTipDurationMs);
     EXPECT_EQ(
-        style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, window_.answer),
+        style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, window_.SpinEdit2),
         400);
-    EXPECT_EQ(style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, window_.answer),
+    EXPECT_EQ(style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, window_.SpinEdit2),
               100);
 }
 
 // Focus
 
 TEST_F(ControlBehaviourTest, FocusStartsOnBegin) {
-    EXPECT_EQ(QApplication::focusWidget(), window_.begin);
-    EXPECT_TRUE(window_.begin->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), window_.BtnBegin);
+    EXPECT_TRUE(window_.BtnBegin->isDefault());
 }
 
-TEST_F(ControlBehaviourTest, EnterAndSpacePressTheFocusedButton) {
-    QSignalSpy begins(window_.begin, &QPushButton::clicked);
-    Press(Qt::Key_Return);
-    Press(Qt::Key_Enter, Qt::KeypadModifier);
-    Press(Qt::Key_Space);
-    EXPECT_EQ(begins.count(), 3);
-    EXPECT_EQ(Clicks(), 3);
+TEST(ControlBehaviour, EnterOrSpaceOnTheFocusedBeginSetsAProblemAndTabThenFindsGo) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, {}}};
+    for (const auto& [key, modifiers] : presses) {
+        TForm1 form;
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_EQ(QApplication::focusWidget(), form.BtnBegin);
+
+        QTest::keyClick(form.BtnBegin, key, modifiers);
+        EXPECT_EQ(form.Label2->text(), "Score = 0/0") << "key " << key;
+        EXPECT_FALSE(form.BtnBegin->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), &form) << "no control keeps the focus";
+
+        QTest::keyClick(&form, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), form.BtnGo);
+    }
 }
 
 TEST_F(ControlBehaviourTest, TheFocusedButtonIsTheDefaultOne) {
     Press(Qt::Key_Tab); // GO is off: Exit
-    ASSERT_EQ(QApplication::focusWidget(), window_.exit);
-    EXPECT_TRUE(window_.exit->isDefault());
-    EXPECT_FALSE(window_.begin->isDefault());
+    ASSERT_EQ(QApplication::focusWidget(), window_.btnClose);
+    EXPECT_TRUE(window_.btnClose->isDefault());
+    EXPECT_FALSE(window_.BtnBegin->isDefault());
     Press(Qt::Key_Tab);
-    EXPECT_FALSE(window_.exit->isDefault());
+    EXPECT_FALSE(window_.btnClose->isDefault());
 }
 
 TEST_F(ControlBehaviourTest, EnterElsewhereAndEscapePressNothing) {
-    for (QWidget* control : std::initializer_list<QWidget*>{window_.limit, window_.answer,
-                                                            window_.box, window_.sound}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{window_.SpinEdit1, window_.SpinEdit2,
+                                                            window_.Operator, window_.CheckBox1}) {
         control->setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Return);
         Press(Qt::Key_Enter, Qt::KeypadModifier);
         Press(Qt::Key_Escape);
         EXPECT_EQ(Clicks(), 0) << control->metaObject()->className();
     }
-    window_.begin->setFocus(Qt::TabFocusReason);
+    window_.BtnBegin->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Escape);
     EXPECT_EQ(Clicks(), 0);
     EXPECT_TRUE(window_.isVisible());
 }
 
 TEST_F(ControlBehaviourTest, TabCyclesThroughSwitchedOnControlsBothWays) {
-    const std::vector<QWidget*> forward = {window_.exit, window_.limit, window_.answer,
-                                           window_.box,  window_.sound, window_.begin};
+    const std::vector<QWidget*> forward = {window_.btnClose, window_.SpinEdit1, window_.SpinEdit2,
+                                           window_.Operator, window_.CheckBox1, window_.BtnBegin};
     for (QWidget* expected : forward) {
         Press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected);
     }
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window_.sound);
+    EXPECT_EQ(QApplication::focusWidget(), window_.CheckBox1);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window_.box);
+    EXPECT_EQ(QApplication::focusWidget(), window_.Operator);
 }
 
 TEST_F(ControlBehaviourTest, SwitchingOffTheFocusedBeginLeavesNoControlFocused) {
     int goFocusIns = 0;
     QObject::connect(qApp, &QApplication::focusChanged, &window_,
-                     [&](QWidget*, QWidget* now) { goFocusIns += now == window_.go; });
+                     [&](QWidget*, QWidget* now) { goFocusIns += now == window_.BtnGo; });
     // What Begin does: it, the operator box and the limit field switch off, GO switches on.
-    QObject::connect(window_.begin, &QPushButton::clicked, &window_, [this] {
-        window_.begin->setEnabled(false);
-        window_.box->setEnabled(false);
-        window_.limit->setEnabled(false);
-        window_.go->setEnabled(true);
+    QObject::connect(window_.BtnBegin, &QPushButton::clicked, &window_, [this] {
+        window_.BtnBegin->setEnabled(false);
+        window_.Operator->setEnabled(false);
+        window_.SpinEdit1->setEnabled(false);
+        window_.BtnGo->setEnabled(true);
     });
     Press(Qt::Key_Space);
-    ASSERT_FALSE(window_.begin->isEnabled());
+    ASSERT_FALSE(window_.BtnBegin->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     EXPECT_EQ(goFocusIns, 0);
-    EXPECT_FALSE(window_.exit->isDefault());
+    EXPECT_FALSE(window_.btnClose->isDefault());
     Press(Qt::Key_Return);
     Press(Qt::Key_Space);
     EXPECT_EQ(Clicks(), 1); // Begin's own
     Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window_.go);
-    EXPECT_TRUE(window_.go->isDefault());
+    EXPECT_EQ(QApplication::focusWidget(), window_.BtnGo);
+    EXPECT_TRUE(window_.BtnGo->isDefault());
 }
 
 TEST_F(ControlBehaviourTest, ShiftTabAfterASwitchOffWrapsFromItsPlace) {
-    window_.begin->setEnabled(false);
+    window_.BtnBegin->setEnabled(false);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window_.sound);
+    EXPECT_EQ(QApplication::focusWidget(), window_.CheckBox1);
 }
 
 TEST_F(ControlBehaviourTest, TabResumesAfterAFieldOrBoxSwitchedOff) {
-    window_.limit->setFocus(Qt::TabFocusReason);
-    window_.limit->setEnabled(false);
+    window_.SpinEdit1->setFocus(Qt::TabFocusReason);
+    window_.SpinEdit1->setEnabled(false);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window_.answer);
+    EXPECT_EQ(QApplication::focusWidget(), window_.SpinEdit2);
 
-    window_.box->setFocus(Qt::TabFocusReason);
-    window_.box->setEnabled(false);
+    window_.Operator->setFocus(Qt::TabFocusReason);
+    window_.Operator->setEnabled(false);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window_.answer);
+    EXPECT_EQ(QApplication::focusWidget(), window_.SpinEdit2);
 }
 
 TEST_F(ControlBehaviourTest, AClickAfterASwitchOffStartsTabFromTheClickedControl) {
-    window_.begin->setEnabled(false);
-    QTest::mouseClick(window_.answer->findChild<QLineEdit*>(), Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), window_.answer);
+    window_.BtnBegin->setEnabled(false);
+    QTest::mouseClick(window_.SpinEdit2->findChild<QLineEdit*>(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), window_.SpinEdit2);
     Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window_.box);
+    EXPECT_EQ(QApplication::focusWidget(), window_.Operator);
 }
 
 TEST_F(ControlBehaviourTest, WithEverythingOffTabFindsNothing) {
@@ -258,36 +205,38 @@ TEST_F(ControlBehaviourTest, WithEverythingOffTabFindsNothing) {
 // Tooltips
 
 TEST_F(ControlBehaviourTest, SwitchedOnControlsShowTheirHints) {
-    EXPECT_EQ(ToolTipOf(window_.label1), "The big problem");
-    EXPECT_EQ(ToolTipOf(window_.begin), "Set a Problem");
-    EXPECT_EQ(ToolTipOf(window_.exit), "Exit this fun and educational program :(");
-    EXPECT_EQ(ToolTipOf(window_.box->lineEdit()), window_.box->toolTip());
-    EXPECT_EQ(ToolTipOf(window_.limit->findChild<QLineEdit*>()),
+    EXPECT_EQ(ToolTipOf(window_.Label1), "The big problem");
+    EXPECT_EQ(ToolTipOf(window_.BtnBegin), "Set a Problem");
+    EXPECT_EQ(ToolTipOf(window_.btnClose), "Exit this fun and educational program :(");
+    EXPECT_EQ(ToolTipOf(window_.Operator->lineEdit()), window_.Operator->toolTip());
+    EXPECT_EQ(ToolTipOf(window_.SpinEdit1->findChild<QLineEdit*>()),
               "Set the upper limit of operands.");
 }
 
 TEST_F(ControlBehaviourTest, ASpinFieldsHintShowsOverItsArrows) {
     for (QStyle::SubControl arrow : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
-        EXPECT_EQ(ToolTipAt(window_.answer, ArrowCentre(window_.answer, arrow)), "Answers go here");
+        EXPECT_EQ(ToolTipAt(window_.SpinEdit2, ArrowCentre(window_.SpinEdit2, arrow)),
+                  "Answers go here");
     }
 }
 
 TEST_F(ControlBehaviourTest, TheWindowLabel3AndCheckBox1ShowNone) {
     EXPECT_EQ(ToolTipAt(&window_, {730, 320}), "");
-    EXPECT_EQ(ToolTipOf(window_.label3), "");
-    EXPECT_EQ(ToolTipOf(window_.sound), "");
+    EXPECT_EQ(ToolTipOf(window_.Label3), "");
+    EXPECT_EQ(ToolTipOf(window_.CheckBox1), "");
 }
 
 TEST_F(ControlBehaviourTest, SwitchedOffControlsShowNone) {
-    EXPECT_EQ(ToolTipOf(window_.go), "");
-    EXPECT_EQ(ToolTipOf(window_.cheat), "");
-    window_.box->setEnabled(false);
-    window_.limit->setEnabled(false);
-    EXPECT_EQ(ToolTipOf(window_.box->lineEdit()), "");
-    EXPECT_EQ(ToolTipOf(window_.limit->findChild<QLineEdit*>()), "");
-    EXPECT_EQ(ToolTipAt(window_.limit, ArrowCentre(window_.limit, QStyle::SC_SpinBoxUp)), "");
-    window_.go->setEnabled(true);
-    EXPECT_EQ(ToolTipOf(window_.go), "Test Answer");
+    EXPECT_EQ(ToolTipOf(window_.BtnGo), "");
+    EXPECT_EQ(ToolTipOf(window_.btnCheat), "");
+    window_.Operator->setEnabled(false);
+    window_.SpinEdit1->setEnabled(false);
+    EXPECT_EQ(ToolTipOf(window_.Operator->lineEdit()), "");
+    EXPECT_EQ(ToolTipOf(window_.SpinEdit1->findChild<QLineEdit*>()), "");
+    EXPECT_EQ(ToolTipAt(window_.SpinEdit1, ArrowCentre(window_.SpinEdit1, QStyle::SC_SpinBoxUp)),
+              "");
+    window_.BtnGo->setEnabled(true);
+    EXPECT_EQ(ToolTipOf(window_.BtnGo), "Test Answer");
 }
 
 TEST_F(ControlBehaviourTest, TooltipsHideAfterTwoAndAHalfSeconds) {
@@ -298,9 +247,9 @@ TEST_F(ControlBehaviourTest, TooltipsHideAfterTwoAndAHalfSeconds) {
 }
 
 TEST_F(ControlBehaviourTest, ARestingPointerShowsTheHint) {
-    QTest::mouseMove(window_.exit, window_.exit->rect().center());
+    QTest::mouseMove(window_.btnClose, window_.btnClose->rect().center());
     ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
-    EXPECT_EQ(QToolTip::text(), window_.exit->toolTip());
+    EXPECT_EQ(QToolTip::text(), window_.btnClose->toolTip());
     // Leaving the control hides it well before its time is up.
     QTest::mouseMove(&window_, {730, 320});
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, ToolTipDurationMs / 2));

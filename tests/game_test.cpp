@@ -229,9 +229,12 @@ TEST_F(Game, TheOperatorTakesEffectAtTheNextBeginAndIsLockedWhileAProblemIsOpen)
         << "a text that is not an operator means addition";
 }
 
-TEST_F(Game, DivisionIsExact) {
-    form_.Operator->SetText(QString());
-    ChooseOperator(QStringLiteral("\u00F7"));
+TEST_F(Game, DivisionPickedFromTheListIsExact) {
+    form_.Operator->setFocus(Qt::TabFocusReason);
+    for (int item = 0; item < 4; ++item) { // down the closed list to its last item
+        QTest::keyClick(form_.Operator, Qt::Key_Down);
+    }
+    ASSERT_EQ(form_.Operator->currentText(), QStringLiteral("\u00F7"));
     for (int problem = 0; problem < 20; ++problem) {
         Begin();
         const QString problemText = form_.Label1->text();
