@@ -1,10 +1,8 @@
 #include "TMediaPlayer.h"
 
-#include "AudioDevice.h"
-#include "SoundFile.h"
+#include "SoundModule.h"
+#include "SoundModuleLoader.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -14,6 +12,13 @@ namespace {
 
 // How often a waiting play looks whether the sound has ended.
 constexpr std::chrono::milliseconds PollInterval{2};
+
+// The folder of the running program, empty when its location cannot be read.
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
 
 } // namespace
 
@@ -26,36 +31,36 @@ std::vector<std::filesystem::path> DefaultSoundFolders() {
 }
 
 std::filesystem::path ProgramSoundsFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
+    const auto folder = ProgramFolder();
+    if (folder.empty()) {
         return {};
     }
-    return (program.parent_path() / ".." / "share" / "tovix" / "sounds").lexically_normal();
+    return (folder / ".." / "share" / "tovix" / "sounds").lexically_normal();
 }
 
-void TMediaPlayer::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk); // halts any channel still playing it
+std::filesystem::path ProgramSoundModule() {
+    const auto folder = ProgramFolder();
+    if (folder.empty()) {
+        return {};
+    }
+    // The module's place relative to the program, the same in the build and the install tree.
+    return (folder / TOVIX_SOUND_MODULE_FROM_PROGRAM).lexically_normal();
 }
 
 TMediaPlayer::TMediaPlayer() : TMediaPlayer(DefaultSoundFolders()) {}
 
-TMediaPlayer::TMediaPlayer(std::vector<std::filesystem::path> searchFolders)
-    : searchFolders_(std::move(searchFolders)) {}
+TMediaPlayer::TMediaPlayer(std::vector<std::filesystem::path> searchFolders,
+                           std::filesystem::path soundModule)
+    : searchFolders_(std::move(searchFolders)), soundModuleFile_(std::move(soundModule)) {}
 
 TMediaPlayer::~TMediaPlayer() = default;
 
 void TMediaPlayer::Open() {
     Close();
-    SoundFile file = OpenSoundFile(locate());
-    auto device = std::make_unique<AudioDevice>();
-    SDL_ClearError(); // some formats fail to load without saying why
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV_RW(file.release(), 1));
-    if (!chunk) {
-        throw EMCIDeviceError(AudioLayerError());
+    if (soundModule_ == nullptr) {
+        soundModule_ = &LoadSoundModule(soundModuleFile_);
     }
-    device_ = std::move(device);
-    chunk_ = std::move(chunk);
+    sound_ = soundModule_->Open(locate());
 }
 
 void TMediaPlayer::Play() {
@@ -64,12 +69,11 @@ void TMediaPlayer::Play() {
         return;
     }
     if (!IsPlaying()) {
-        const bool atEnd = channel_ >= 0;
+        const bool atEnd = sound_->Started();
         if (atEnd && !AutoRewind) {
             return;
         }
-        channel_ = Mix_PlayChannel(-1, chunk_.get(), 0);
-        if (channel_ < 0) {
+        if (!sound_->Start()) {
             return;
         }
     }
@@ -79,14 +83,11 @@ void TMediaPlayer::Play() {
 }
 
 void TMediaPlayer::Close() {
-    chunk_.reset();
-    device_.reset();
-    channel_ = -1;
+    sound_.reset();
 }
 
 bool TMediaPlayer::IsPlaying() const {
-    return IsOpen() && channel_ >= 0 && Mix_Playing(channel_) != 0 &&
-           Mix_GetChunk(channel_) == chunk_.get();
+    return IsOpen() && sound_->IsPlaying();
 }
 
 std::filesystem::path TMediaPlayer::locate() const {
@@ -104,7 +105,7 @@ std::filesystem::path TMediaPlayer::locate() const {
 
 void TMediaPlayer::waitForEnd() const {
     // The sound may have just begun, so allow its whole length.
-    const auto deadline = std::chrono::steady_clock::now() + device_->PlayingTime(*chunk_) +
+    const auto deadline = std::chrono::steady_clock::now() + sound_->PlayingTime() +
                           std::chrono::milliseconds(WaitMarginMs);
     while (IsPlaying() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(PollInterval);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-class AudioDevice;
-struct Mix_Chunk;
+class OpenSound;
+class SoundModule;
 
 // The three sounds of the game, each a wave file opened by bare name.
 enum class SoundCue { Right, Wrong, Cheat };
@@ -22,14 +22,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The sound module beside the running program, in the library folder of its install tree.
+// Empty when the program's location cannot be read.
+std::filesystem::path ProgramSoundModule();
+
 // Plays one wave file through SDL_mixer. SDL's audio and the device live only from Open to
-// Close, so nothing of SDL is running between sounds. Not for use by two players at once.
+// Close, so nothing of SDL is running between sounds; SDL itself is loaded, with the sound
+// module, by the first Open of the run. Not for use by two players at once.
 class TMediaPlayer {
 public:
     // Bare names are looked for in the working directory, then in the program's sounds folder.
     TMediaPlayer();
     // Bare names are looked for in these folders in turn; an empty path is the working directory.
-    explicit TMediaPlayer(std::vector<std::filesystem::path> searchFolders);
+    // The sound module is the program's own unless another is named.
+    explicit TMediaPlayer(std::vector<std::filesystem::path> searchFolders,
+                          std::filesystem::path soundModule = ProgramSoundModule());
     ~TMediaPlayer();
     TMediaPlayer(const TMediaPlayer&) = delete;
     TMediaPlayer& operator=(const TMediaPlayer&) = delete;
@@ -41,7 +48,8 @@ public:
     bool Wait = false;
 
     // Opens the device on FileName, first closing a device still open. The file is read before
-    // the device is touched. Raises EMCIDeviceError, with nothing left open, when it fails.
+    // the device is touched. Raises EMCIDeviceError, with nothing left open, when it fails, the
+    // sound module failing to load included.
     void Open();
     // Plays from the current position: a playback under way carries on, and one that has ended
     // is played again only with AutoRewind. Failures go unreported; closed, it does nothing.
@@ -50,7 +58,7 @@ public:
     void Close();
 
     // The device is open. With SDL_mixer a close cannot fail, so Close always clears this.
-    bool IsOpen() const { return device_ != nullptr; }
+    bool IsOpen() const { return sound_ != nullptr; }
     // A playback has started and not yet ended (a paused one included).
     bool IsPlaying() const;
     const std::vector<std::filesystem::path>& SearchFolders() const { return searchFolders_; }
@@ -59,18 +67,13 @@ public:
     static constexpr int WaitMarginMs = 500;
 
 private:
-    struct ChunkDeleter {
-        void operator()(Mix_Chunk* chunk) const;
-    };
-
     std::filesystem::path locate() const;
     void waitForEnd() const;
 
     std::vector<std::filesystem::path> searchFolders_;
-    // Both set while the device is open; the sound goes before its device.
-    std::unique_ptr<AudioDevice> device_;
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk_;
-    int channel_ = -1; // the channel of the latest playback, -1 before the first
+    std::filesystem::path soundModuleFile_;
+    const SoundModule* soundModule_ = nullptr; // loaded by the first Open
+    std::unique_ptr<OpenSound> sound_;         // set while the device is open
 };
 
 // The folder beside the running program that holds its own cues: <bin>/../share/tovix/sounds.

@@ -1,31 +1,53 @@
 // Copied beside an installed program, reports where a program in that place finds its sound
 // cues: the program's own sounds folder on the first line, then one line per cue with the folder
-// its file was found and opened in. Exits non-zero when a cue cannot be opened.
+// its file was found and played from, then the sound module the cues loaded. Exits non-zero when
+// a cue cannot be played or the module was loaded before the first cue.
 #include "TMediaPlayer.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <string>
+
+namespace {
+
+// The file of the sound module as this process has it mapped; empty while it is not loaded.
+std::string LoadedSoundModule() {
+    const std::string name = "/" + ProgramSoundModule().filename().string();
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.ends_with(name)) {
+            return line.substr(line.find('/'));
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 int main() {
     std::cout << ProgramSoundsFolder().string() << '\n';
+    if (const std::string early = LoadedSoundModule(); !early.empty()) {
+        std::cout << "sound module loaded before the first cue: " << early << '\n';
+        return 1;
+    }
     TMediaPlayer player;
     int failures = 0;
     for (const SoundCue cue : {SoundCue::Right, SoundCue::Wrong, SoundCue::Cheat}) {
-        player.FileName = CueFileName(cue);
         try {
-            player.Open();
-            player.Close();
+            PlayCue(player, cue);
         } catch (const EMCIDeviceError& error) {
-            std::cout << player.FileName << " not opened: " << error.what() << '\n';
+            std::cout << CueFileName(cue) << " not played: " << error.what() << '\n';
             ++failures;
             continue;
         }
         for (const std::filesystem::path& folder : player.SearchFolders()) {
-            if (std::filesystem::exists(folder / player.FileName)) {
-                std::cout << player.FileName << " in " << folder.string() << '\n';
+            if (std::filesystem::exists(folder / CueFileName(cue))) {
+                std::cout << CueFileName(cue) << " in " << folder.string() << '\n';
                 break;
             }
         }
     }
+    std::cout << "sound module " << LoadedSoundModule() << '\n';
     return failures == 0 ? 0 : 1;
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary DESTDIR under /usr and checks the installed tree: the
-# program, the desktop entry and AppStream metadata (validated), the icons, the default cues, and
-# that a program in the installed bin/ finds those cues, also after the tree has been moved.
-# Usage: install_test.sh CMAKE BUILD_DIR CUE_LOOKUP_PROBE APP_ID
+# program, which links no SDL, the sound module it loads instead, the desktop entry and AppStream
+# metadata (validated), the icons, the default cues, and that a program in the installed bin/
+# finds and plays those cues through the installed module, also after the tree has been moved.
+# Usage: install_test.sh CMAKE BUILD_DIR CUE_LOOKUP_PROBE APP_ID SOUND_MODULE
+# (SOUND_MODULE: the module's installed path relative to the prefix)
 set -euo pipefail
-cmake=$1 build=$2 probe=$3 app_id=$4
+cmake=$1 build=$2 probe=$3 app_id=$4 module=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,6 +21,7 @@ usr="$work/root/usr"
 
 expected_files=(
   bin/tovix
+  "$module"
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
   share/icons/hicolor/32x32/apps/$app_id.png
@@ -35,9 +38,15 @@ wanted=$(printf '%s\n' "${expected_files[@]}" | sort)
 [[ $installed == "$wanted" ]] || fail "installed files differ from the expected list:
 $(diff <(echo "$wanted") <(echo "$installed") || true)"
 [[ -x $usr/bin/tovix ]] || fail "bin/tovix is not executable"
-if ldd "$usr/bin/tovix" | grep -q 'not found'; then
-  fail "bin/tovix needs libraries that are not found: $(ldd "$usr/bin/tovix" | grep 'not found')"
-fi
+for binary in bin/tovix "$module"; do
+  if ldd "$usr/$binary" | grep -q 'not found'; then
+    fail "$binary needs libraries that are not found: $(ldd "$usr/$binary" | grep 'not found')"
+  fi
+done
+# SDL is the sound module's alone, loaded when a cue first plays, so the game starts without it.
+sdl=$(ldd "$usr/bin/tovix" | grep -i sdl || true)
+[[ -z $sdl ]] || fail "bin/tovix links SDL: $sdl"
+[[ $(readelf -d "$usr/$module") == *'[libSDL2_mixer'* ]] || fail "$module does not link SDL2_mixer"
 
 desktop-file-validate "$usr/share/applications/$app_id.desktop" ||
   fail "desktop entry does not validate"
@@ -65,6 +74,7 @@ check_cue_lookup() {
   rm "$prefix/bin/cue_lookup_probe"
   local sounds="$prefix/share/tovix/sounds"
   local expected="$sounds"$'\n'"right.wav in $sounds"$'\n'"wrong.wav in $sounds"$'\n'"cheat.wav in $sounds"
+  expected+=$'\n'"sound module $prefix/$module"
   [[ $report == "$expected" ]] || fail "cue lookup under $prefix reported:
 $report
 expected:

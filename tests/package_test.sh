@@ -34,7 +34,7 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libs
 done
 
 # The package holds the install tree: the same paths, and the same bytes in every file but the
-# program, which the package strips.
+# program and the sound module, which the package strips.
 DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >/dev/null
 dpkg-deb -x "$deb" "$work/unpacked"
 tree() { (cd "$1" && find . -mindepth 1 | sort); }
@@ -43,7 +43,7 @@ if ! diff <(tree "$work/root") <(tree "$work/unpacked") >"$work/diff"; then
 $(cat "$work/diff")"
 fi
 while read -r file; do
-  [[ $file == ./usr/bin/tovix ]] && continue
+  [[ $file == ./usr/bin/tovix || $file == ./usr/lib/*/sdl_audio.so ]] && continue
   cmp -s "$work/root/$file" "$work/unpacked/$file" || fail "$file differs"
 done < <(cd "$work/root" && find . -type f)
 [[ -x $work/unpacked/usr/bin/tovix ]] || fail "packaged program is not executable"

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -371,10 +372,69 @@ TEST_F(Sound, OpeningAgainClosesTheOpenDeviceFirst) {
     player_.Open();
     EXPECT_TRUE(player_.IsOpen());
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 1) << "one device, opened once";
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the sound module runs this test's own SDL";
     player_.Close();
     EXPECT_FALSE(player_.IsOpen());
     EXPECT_TRUE(AudioIsDown());
 }
+
+// The file of the SDL library this test runs: a library, but not the sound module.
+fs::path SdlLibrary() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&SDL_Init), &info) == 0 || info.dli_fname == nullptr) {
+        throw std::runtime_error("cannot find SDL's library file");
+    }
+    return info.dli_fname;
+}
+
+struct ModuleCase {
+    const char* name;
+    std::function<fs::path(const fs::path& folder)> module; // makes or names the module file
+    const char* reason;
+};
+
+void PrintTo(const ModuleCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ModuleFailure : public Sound, public testing::WithParamInterface<ModuleCase> {};
+
+TEST_P(ModuleFailure, OpenRaisesLeavesNothingOpenAndTheProgramsModuleStillPlays) {
+    const Samples sound = TestSound(0.05, 12);
+    WriteWave(Sounds() / "right.wav", sound);
+    const fs::path module = GetParam().module(temp_.Path());
+    TMediaPlayer player({Sounds()}, module);
+    try {
+        PlayCue(player, SoundCue::Right);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(text.rfind("Cannot load the sound module: " + module.string(), 0), 0u) << text;
+        EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
+    }
+    EXPECT_FALSE(player.IsOpen());
+    EXPECT_FALSE(fs::exists(Capture()));
+    EXPECT_TRUE(AudioIsDown());
+
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, ModuleFailure,
+    testing::Values(ModuleCase{"missing",
+                               [](const fs::path& folder) { return folder / "sdl_audio.so"; },
+                               "No such file or directory"},
+                    ModuleCase{"not_a_library",
+                               [](const fs::path& folder) {
+                                   WriteFile(folder / "sdl_audio.so", std::string(100, 'x'));
+                                   return folder / "sdl_audio.so";
+                               },
+                               "invalid ELF header"},
+                    ModuleCase{"a_library_without_the_entry_point",
+                               [](const fs::path&) { return SdlLibrary(); },
+                               "undefined symbol: tovix_sound_module_v1"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Sets a signal to its default action for as long as it lives.
 class DefaultSignal {

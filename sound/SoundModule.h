@@ -1,0 +1,40 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+// What the player asks of the sound module, the one part of Tovix that links SDL2 and SDL2_mixer.
+// The module is loaded only when a cue first plays, so that a child's game opens without loading
+// SDL and the forty-odd libraries it pulls in (sound servers, synthesisers, codecs).
+
+// One sound on an open device, for as long as this object lives; destroying it stops the sound
+// and closes the device and SDL's audio.
+class OpenSound {
+public:
+    virtual ~OpenSound() = default;
+
+    // Starts the sound from its beginning; false when the mixer has no channel for it.
+    virtual bool Start() = 0;
+    // A start has succeeded on this device.
+    virtual bool Started() const = 0;
+    // The latest start is playing, a paused playback included.
+    virtual bool IsPlaying() const = 0;
+    // How long the whole sound plays on this device.
+    virtual std::chrono::milliseconds PlayingTime() const = 0;
+};
+
+class SoundModule {
+public:
+    // Reads the file, then opens the device on it. Raises EMCIDeviceError, with nothing left
+    // open, when either fails.
+    virtual std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const = 0;
+
+protected:
+    ~SoundModule() = default;
+};
+
+// The module's one exported function. The version in its name makes a module left from another
+// build fail to load with a clear text instead of being called through an interface it lacks.
+inline constexpr const char* SoundModuleEntry = "tovix_sound_module_v1";
+extern "C" const SoundModule* tovix_sound_module_v1();

@@ -1,0 +1,46 @@
+#include "SoundModuleLoader.h"
+
+#include "SoundModule.h"
+#include "TMediaPlayer.h"
+
+#include <dlfcn.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct LibraryCloser {
+    void operator()(void* library) const { dlclose(library); }
+};
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw EMCIDeviceError("Cannot load the sound module: " + reason);
+}
+
+std::string LoaderError() {
+    const char* text = dlerror();
+    return text != nullptr ? text : "unknown reason";
+}
+
+} // namespace
+
+const SoundModule& LoadSoundModule(const std::filesystem::path& file) {
+    if (file.empty()) {
+        fail("the program's own location is unknown");
+    }
+    // Local, so that SDL's names stay out of the program's; the module's SDL is still the one
+    // copy of SDL in the process, as libraries are shared by name.
+    std::unique_ptr<void, LibraryCloser> library(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL));
+    if (!library) {
+        fail(LoaderError());
+    }
+    using Entry = const SoundModule* (*)();
+    const auto entry = reinterpret_cast<Entry>(dlsym(library.get(), SoundModuleEntry));
+    if (entry == nullptr) {
+        fail(LoaderError());
+    }
+    // Never unloaded: SDL's sound servers leave threads and handlers behind that do not survive
+    // their libraries going, and a player may still close its sound while the program exits.
+    library.release();
+    return *entry();
+}
