@@ -5,7 +5,9 @@
 #include "Version.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <exception>
 
@@ -16,13 +18,21 @@ constexpr char Title[] = "Tovix";
 // Shown for an exception that carries no message of its own.
 constexpr char UnknownErrorText[] = "An unexpected error occurred";
 
+// The icon is read as XPM, which it is: a reader left to detect the format would first load
+// every image format plugin (GIF, ICO, JPEG, ...) to ask each whether it knows the file.
+QIcon LoadIcon() {
+    QImageReader reader(QString::fromLatin1(IconResource), "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(Title));
     setApplicationVersion(QString::fromLatin1(TovixVersion));
     setDesktopFileName(QString::fromLatin1(TovixAppId));
-    setWindowIcon(QIcon(QString::fromLatin1(IconResource)));
+    setWindowIcon(LoadIcon());
 }
 
 void TApplication::ShowException() noexcept {
