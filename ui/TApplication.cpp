@@ -2,6 +2,7 @@
 
 #include "ErrorBoxText.h"
 #include "Icon.h"
+#include "TovixStyle.h"
 #include "Version.h"
 
 #include <QIcon>
@@ -33,6 +34,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationVersion(QString::fromLatin1(TovixVersion));
     setDesktopFileName(QString::fromLatin1(TovixAppId));
     setWindowIcon(LoadIcon());
+    // Set before any widget exists: set later, the style would polish every widget again.
+    setStyle(new TovixStyle);
 }
 
 void TApplication::ShowException() noexcept {
