@@ -3,8 +3,8 @@
 #include <QApplication>
 
 // The application object: names the program "Tovix", carries its version, icon and style (set
-// before any widget is made), and owns the
-// error box in which an error that escapes a handler is shown before the event loop goes on.
+// before any widget is made), and owns the error box in which an error that escapes a handler is
+// shown before the event loop goes on.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
