@@ -50,7 +50,8 @@ void TMediaPlayer::Open() {
     SoundFile file = OpenSoundFile(locate());
     auto device = std::make_unique<AudioDevice>();
     SDL_ClearError(); // some formats fail to load without saying why
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV_RW(file.release(), 1));
+    // The file stays ours to close: SDL_mixer does not free it on every failed load.
+    std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV_RW(file.get(), 0));
     if (!chunk) {
         throw EMCIDeviceError(AudioLayerError());
     }
