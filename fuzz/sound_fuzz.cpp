@@ -23,15 +23,32 @@ void check(bool condition) {
     }
 }
 
-// The folder the player looks in, made once per run; the file in it is replaced for every input.
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
+// The folder the player looks in, made once per run and removed at its end; the file in it is
+// replaced for every input.
+class TempFolder {
+public:
+    TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "tovix-fuzz-XXXXXX").string();
         check(mkdtemp(pattern.data()) != nullptr);
-        return std::filesystem::path(pattern);
-    }();
-    return folder;
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& Folder() {
+    static const TempFolder folder;
+    return folder.Path();
 }
 
 } // namespace
