@@ -47,13 +47,15 @@ TMediaPlayer::~TMediaPlayer() = default;
 
 void TMediaPlayer::Open() {
     Close();
-    SoundFile file = OpenSoundFile(locate());
+    const std::filesystem::path path = locate();
+    SoundFile file = OpenSoundFile(path);
     auto device = std::make_unique<AudioDevice>();
     SDL_ClearError(); // some formats fail to load without saying why
     // The file stays ours to close: SDL_mixer does not free it on every failed load.
     std::unique_ptr<Mix_Chunk, ChunkDeleter> chunk(Mix_LoadWAV_RW(file.get(), 0));
     if (!chunk) {
-        throw EMCIDeviceError(AudioLayerError());
+        // The decoders' texts ("Unrecognized audio format") do not say which file they mean.
+        throw EMCIDeviceError("Cannot play " + path.string() + ": " + AudioLayerError());
     }
     device_ = std::move(device);
     chunk_ = std::move(chunk);
