@@ -57,7 +57,7 @@ const std::filesystem::path& Folder() {
 // until it is written, but here it costs a minute; and a long sound takes long to play. So an
 // allocation above 32 MB fails, as one does when memory runs out, which the audio layer reports
 // as an error like any other; that also bounds a sound to some three minutes. The slow unwinder
-// lets a leak report reach through the audio libraries, so that lsan.supp can name them.
+// lets a leak report reach through the audio libraries, so that tests/lsan.supp can name them.
 extern "C" const char* __asan_default_options() {
     return "allocator_may_return_null=1:max_allocation_size_mb=32:fast_unwind_on_malloc=0";
 }
