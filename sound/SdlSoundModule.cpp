@@ -46,9 +46,11 @@ public:
         SoundFile sound = OpenSoundFile(file);
         auto device = std::make_unique<AudioDevice>();
         SDL_ClearError(); // some formats fail to load without saying why
-        Chunk chunk(Mix_LoadWAV_RW(sound.release(), 1));
+        // The file stays ours to close: SDL_mixer does not free it on every failed load.
+        Chunk chunk(Mix_LoadWAV_RW(sound.get(), 0));
         if (!chunk) {
-            throw EMCIDeviceError(AudioLayerError());
+            // The decoders' texts ("Unrecognized audio format") do not say which file they mean.
+            throw EMCIDeviceError("Cannot play " + file.string() + ": " + AudioLayerError());
         }
         return std::make_unique<SdlSound>(std::move(device), std::move(chunk));
     }

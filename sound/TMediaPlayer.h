@@ -15,8 +15,8 @@ enum class SoundCue { Right, Wrong, Cheat };
 // "right.wav", "wrong.wav" or "cheat.wav".
 const char* CueFileName(SoundCue cue);
 
-// A sound file that could not be opened. The text is the audio layer's own, one naming the file
-// and the system's reason, or "Unknown error code" when the layer gives none.
+// A sound file that could not be opened. The text names the file and gives the system's or the
+// audio layer's reason, or "Unknown error code" when the layer gives none.
 class EMCIDeviceError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

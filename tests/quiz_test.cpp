@@ -33,6 +33,11 @@ struct OperatorCase {
     char32_t expected;
 };
 
+// Names the row rather than dumping its bytes, padding and all.
+void PrintTo(const OperatorCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class SetOperator : public testing::TestWithParam<OperatorCase> {};
 
 TEST_P(SetOperator, TakesTheFirstCharacterExactly) {

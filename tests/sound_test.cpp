@@ -279,8 +279,14 @@ void PrintTo(const FailureCase& row, std::ostream* out) {
 
 class OpenFailure : public Sound, public testing::WithParamInterface<FailureCase> {};
 
+// Files this process has open, the sound file among them while it is being read.
+size_t OpenFiles() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
 TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
     GetParam().prepare(Sounds() / "right.wav");
+    const size_t filesBefore = OpenFiles();
     try {
         PlayCue(player_, SoundCue::Right);
         ADD_FAILURE() << "no error raised";
@@ -295,6 +301,7 @@ TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
     }
     EXPECT_FALSE(player_.IsOpen());
     EXPECT_TRUE(AudioIsDown());
+    EXPECT_EQ(OpenFiles(), filesBefore);
     EXPECT_EQ(fs::exists(Capture()), GetParam().touchesDevice);
 
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -330,6 +337,9 @@ INSTANTIATE_TEST_SUITE_P(
                         const std::string wave = GoodWave();
                         WriteFile(file, wave.substr(0, wave.size() - 100));
                     },
+                    nullptr, true},
+        // SDL_mixer once left such a file open: "RIFF" and "WAVE" are what it looks for.
+        FailureCase{"riff_lookalike", [](const fs::path& file) { WriteFile(file, "RIWAVE"); },
                     nullptr, true},
         // SDL_mixer recognises the voice file but gives no reason when it finds no sound in it.
         FailureCase{"undecodable_voice_file",

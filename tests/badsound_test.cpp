@@ -1,0 +1,187 @@
+// Broken sound files, made here byte by byte, played by the real window with Sound ticked: each
+// cue gives the error box with a text that names the file and what is wrong, and the game goes
+// on, scoring as if the sounds were fine.
+#include "BoxCloser.h"
+#include "Unit1.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <SDL.h>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Put(std::string& bytes, uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    }
+}
+
+// The 44-byte header of a 16-bit mono PCM wave at 8000 Hz whose samples say `dataBytes`.
+std::string WaveHeader(uint32_t dataBytes) {
+    std::string bytes = "RIFF";
+    Put(bytes, 36 + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    Put(bytes, 16, 4);
+    Put(bytes, 1, 2); // PCM
+    Put(bytes, 1, 2); // mono
+    Put(bytes, 8000, 4);
+    Put(bytes, 16000, 4);
+    Put(bytes, 2, 2);
+    Put(bytes, 16, 2);
+    bytes += "data";
+    Put(bytes, dataBytes, 4);
+    return bytes;
+}
+
+// A wave of 10 ms of a quiet ramp.
+std::string GoodWave() {
+    std::string bytes = WaveHeader(160);
+    for (uint32_t i = 0; i < 80; ++i) {
+        Put(bytes, i * 64, 2);
+    }
+    return bytes;
+}
+
+// An AIFF header, the format SDL_mixer also reads, whose sound data is missing.
+std::string AiffHeaderOnly() {
+    std::string bytes = "FORM";
+    bytes += std::string("\0\0\0\x2e", 4); // big-endian sizes from here on
+    bytes += "AIFFCOMM";
+    bytes += std::string("\0\0\0\x12\0\x01\0\0\x1f\x40\0\x10", 12); // mono, 8000 frames, 16 bit
+    bytes += std::string("\x40\x0b\xfa\0\0\0\0\0\0\0", 10);         // 8000 Hz
+    bytes += "SSND";
+    bytes += std::string("\0\0\x3e\x88\0\0\0\0\0\0\0\0", 12); // 16000 bytes said, none there
+    return bytes;
+}
+
+struct BadSound {
+    const char* name;
+    std::function<void(const fs::path& file)> make;
+};
+
+void PrintTo(const BadSound& row, std::ostream* out) {
+    *out << row.name;
+}
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::function<void(const fs::path&)> Bytes(std::string bytes) {
+    return [bytes = std::move(bytes)](const fs::path& file) { WriteFile(file, bytes); };
+}
+
+const BadSound BadSounds[] = {
+    {"zero_bytes", Bytes("")},
+    {"text", Bytes("Sound files go here.\n")},
+    {"header_cut_after_riff", Bytes(GoodWave().substr(0, 4))},
+    {"header_cut_after_wave", Bytes(GoodWave().substr(0, 12))},
+    {"header_cut_inside_format", Bytes(GoodWave().substr(0, 24))},
+    {"header_cut_before_data_size", Bytes(GoodWave().substr(0, 40))},
+    {"header_with_no_data", Bytes(WaveHeader(160))},
+    {"huge_data_size_little_data", Bytes(WaveHeader(0x7FFFFFF0u) + std::string(16, '\x10'))},
+    {"ogg_signature_only", Bytes(std::string("OggS\0\x02", 6) + std::string(22, '\0'))},
+    {"flac_signature_only", Bytes("fLaC" + std::string(38, '\0'))},
+    {"aiff_header_only", Bytes(AiffHeaderOnly())},
+    {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); }},
+};
+
+size_t OpenFiles() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+class BadSoundGame : public testing::TestWithParam<BadSound> {
+protected:
+    BadSoundGame() : form_({Folder()}) {}
+
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIODELAY", "0", 1);
+        setenv("SDL_DISKAUDIOFILE", (Folder() / "heard.raw").c_str(), 1);
+        for (const char* cue : {"right.wav", "wrong.wav", "cheat.wav"}) {
+            GetParam().make(Folder() / cue);
+        }
+        form_.show();
+        form_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        form_.CheckBox1->setChecked(true);
+    }
+
+    fs::path Folder() const { return folder_.path().toStdString(); }
+
+    void Click(QWidget* control) {
+        ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+    void Answer(int value) {
+        QTest::mouseClick(form_.SpinEdit2, Qt::LeftButton);
+        QTest::keyClick(form_.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form_.SpinEdit2, QString::number(value));
+        Click(form_.BtnGo);
+    }
+    QString Score() const { return form_.Label2->text(); }
+
+    // The latest box told of this cue's file, clearly, and nothing of the sound is left open.
+    void ExpectBoxFor(const char* cue, qsizetype boxes) {
+        ASSERT_EQ(closer_.Seen().size(), boxes) << cue;
+        const BoxSeen& box = closer_.Seen().back();
+        const QString text = box.text;
+        EXPECT_EQ(box.title, QStringLiteral("Tovix"));
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        const QString name = QString::fromLatin1(cue);
+        const qsizetype named = text.indexOf(name);
+        ASSERT_NE(named, -1) << text.toStdString();
+        EXPECT_GE(text.size() - named - name.size(), 6) << "a reason follows the name";
+        EXPECT_FALSE(text.contains(QStringLiteral("Unknown error code"))) << text.toStdString();
+        EXPECT_LE(text.back().unicode(), u'.') << text.toStdString();
+        EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    }
+
+    QTemporaryDir folder_; // made before the window that looks in it
+    TForm1 form_;
+    BoxCloser closer_;
+};
+
+TEST_P(BadSoundGame, EachCueShowsTheErrorBoxAndTheGameGoesOn) {
+    const size_t filesBefore = OpenFiles();
+
+    Click(form_.BtnBegin);
+    Answer(form_.Quiz.CorrectAnswer() + 1);
+    ExpectBoxFor("wrong.wav", 1);
+    EXPECT_EQ(Score(), QStringLiteral("Try Harder"));
+
+    Click(form_.btnCheat);
+    ExpectBoxFor("cheat.wav", 2);
+    EXPECT_EQ(Score(), QStringLiteral("Cheater"));
+    EXPECT_EQ(form_.SpinEdit2->text(), QString::number(form_.Quiz.CorrectAnswer()));
+    Click(form_.BtnGo);
+    EXPECT_EQ(Score(), QStringLiteral("CHEATER"));
+
+    Click(form_.BtnBegin);
+    EXPECT_EQ(Score(), QStringLiteral("Score = 0/1"));
+    Answer(form_.Quiz.CorrectAnswer());
+    ExpectBoxFor("right.wav", 3);
+    EXPECT_EQ(Score(), QStringLiteral("Well done"));
+
+    Click(form_.BtnBegin);
+    EXPECT_EQ(Score(), QStringLiteral("Score = 1/2"));
+    EXPECT_TRUE(form_.BtnGo->isEnabled());
+    EXPECT_FALSE(form_.BtnBegin->isEnabled());
+    EXPECT_EQ(OpenFiles(), filesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sound, BadSoundGame, testing::ValuesIn(BadSounds),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
