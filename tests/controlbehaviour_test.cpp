@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyleOptionSpinBox>
 #include <QTest>
@@ -142,16 +143,11 @@ TEST_F(ControlBehaviourTest, TabCyclesThroughSwitchedOnControlsBothWays) {
 
 TEST_F(ControlBehaviourTest, SwitchingOffTheFocusedBeginLeavesNoControlFocused) {
     int goFocusIns = 0;
-    QObject::connect(qApp, &QApplication::focusChanged, &window_,
-                     [&](QWidget*, QWidget* now) { goFocusIns += now == window_.BtnGo; });
-    // What Begin does: it, the operator box and the limit field switch off, GO switches on.
-    QObject::connect(window_.BtnBegin, &QPushButton::clicked, &window_, [this] {
-        window_.BtnBegin->setEnabled(false);
-        window_.Operator->setEnabled(false);
-        window_.SpinEdit1->setEnabled(false);
-        window_.BtnGo->setEnabled(true);
-    });
-    Press(Qt::Key_Space);
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged,
+                         [&](QWidget*, QWidget* now) { goFocusIns += now == window_.BtnGo; });
+    const auto stopWatching = qScopeGuard([&] { QObject::disconnect(watch); });
+    Press(Qt::Key_Space); // Begin switches itself, the operator box and the limit field off
     ASSERT_FALSE(window_.BtnBegin->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     EXPECT_EQ(goFocusIns, 0);

@@ -124,16 +124,16 @@ Samples ReadCapture(const fs::path& path) {
 
 // The samples of a 16-bit mono wave at the device's rate, as SDL reads them.
 Samples LoadMonoWave(const fs::path& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) == nullptr) {
         ADD_FAILURE() << path << ": " << SDL_GetError();
         return {};
     }
-    EXPECT_EQ(spec.format, AUDIO_S16LSB) << path;
-    EXPECT_EQ(spec.channels, 1) << path;
-    EXPECT_EQ(spec.freq, Rate) << path;
+    EXPECT_EQ(wave.format, AUDIO_S16LSB) << path;
+    EXPECT_EQ(wave.channels, 1) << path;
+    EXPECT_EQ(wave.freq, Rate) << path;
     Samples sound(length / 2);
     SDL_memcpy(sound.data(), buffer, sound.size() * 2);
     SDL_FreeWAV(buffer);
