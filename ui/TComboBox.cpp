@@ -11,6 +11,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(nullptr);
     // On Enter and focus-out Qt makes the item matching the typed text current and reports it as
     // a pick; typed text is reported as typed, once, so that handler must not run.
+    // Qt 6.4.2 (Debian 12): setLineEdit() connects editingFinished to private _q_editingFinished.
     disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
                QMetaMethod());
 

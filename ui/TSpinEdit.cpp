@@ -70,6 +70,7 @@ bool TSpinEdit::event(QEvent* event) {
     if (event->type() == QEvent::Polish) {
         // Qt reads some of the field's style hints, the step modifier among them, only when the
         // style changes; read them all once the field has its style.
+        // Qt 6.4.2 (Debian 12): only changeEvent(StyleChange) reads SH_SpinBox_StepModifier.
         QEvent styleChange(QEvent::StyleChange);
         changeEvent(&styleChange);
     }
