@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary DESTDIR under /usr and checks the installed tree: the
 # program, which links no SDL, the sound module it loads instead, the desktop entry and AppStream
-# metadata (validated), the icons, the default cues, and that a program in the installed bin/
-# finds and plays those cues through the installed module, also after the tree has been moved.
+# metadata (validated), the icons, the default cues, the translations, and that a program in the
+# installed bin/ finds and plays those cues through the installed module, also after the tree has
+# been moved.
 # Usage: install_test.sh CMAKE BUILD_DIR CUE_LOOKUP_PROBE APP_ID SOUND_MODULE
 # (SOUND_MODULE: the module's installed path relative to the prefix)
 set -euo pipefail
@@ -29,6 +30,12 @@ expected_files=(
   share/tovix/sounds/right.wav
   share/tovix/sounds/wrong.wav
   share/tovix/sounds/cheat.wav
+  share/tovix/translations/tovix_de.qm
+  share/tovix/translations/tovix_es.qm
+  share/tovix/translations/tovix_fr.qm
+  share/tovix/translations/tovix_it.qm
+  share/tovix/translations/tovix_nl.qm
+  share/tovix/translations/tovix_pt_BR.qm
 )
 for file in "${expected_files[@]}"; do
   [[ -f $usr/$file ]] || fail "not installed: $file"

@@ -17,7 +17,8 @@ namespace {
 // The application title: the task bar's name for the program and the title of every error box.
 constexpr char Title[] = "Tovix";
 // Shown for an exception that carries no message of its own.
-constexpr char UnknownErrorText[] = "An unexpected error occurred";
+constexpr const char* UnknownErrorText =
+    QT_TRANSLATE_NOOP("TApplication", "An unexpected error occurred");
 
 // The icon is read as XPM, which it is: a reader left to detect the format would first load
 // every image format plugin (GIF, ICO, JPEG, ...) to ask each whether it knows the file.
@@ -29,7 +30,8 @@ QIcon LoadIcon() {
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), translations_(QLocale::system()) {
     setApplicationName(QString::fromLatin1(Title));
     setApplicationVersion(QString::fromLatin1(TovixVersion));
     setDesktopFileName(QString::fromLatin1(TovixAppId));
@@ -45,7 +47,7 @@ void TApplication::ShowException() noexcept {
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {
-        message = QString::fromLatin1(UnknownErrorText);
+        message = tr(UnknownErrorText);
     }
     ShowErrorBox(message);
 }
