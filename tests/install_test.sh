@@ -62,6 +62,20 @@ grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "deskt
 appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "AppStream metadata does not validate"
 
+# The menu and the software centre speak every language the window speaks.
+for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
+  language=$(basename "$translation" .qm)
+  language=${language#tovix_}
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$usr/share/applications/$app_id.desktop" ||
+      fail "desktop entry: no $key[$language]"
+  done
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"$language\">" "$usr/share/metainfo/$app_id.metainfo.xml" ||
+      fail "AppStream metadata: no $element in $language"
+  done
+done
+
 # A PNG's width and height are the two big-endian words at byte 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
 for size in 32 128; do
