@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>Rechenart</translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Hello there </source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Set the Operator + - x ÷</source>
-        <translation>Wähle die Rechenart + - x ÷</translation>
+        <translation>Wähle das Rechenzeichen + - x ÷</translation>
     </message>
     <message>
         <source>Sound</source>

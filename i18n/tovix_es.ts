@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>Operación</translation>
+        <translation>Signo</translation>
     </message>
     <message>
         <source>Hello there </source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Set the Operator + - x ÷</source>
-        <translation>Elige la operación + - x ÷</translation>
+        <translation>Elige el signo + - x ÷</translation>
     </message>
     <message>
         <source>Sound</source>

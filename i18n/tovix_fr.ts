@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>Opération</translation>
+        <translation>Signe</translation>
     </message>
     <message>
         <source>Hello there </source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Set the Operator + - x ÷</source>
-        <translation>Choisis l&apos;opération + - x ÷</translation>
+        <translation>Choisis le signe + - x ÷</translation>
     </message>
     <message>
         <source>Sound</source>

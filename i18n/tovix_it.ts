@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>Operazione</translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Hello there </source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Set the Operator + - x ÷</source>
-        <translation>Scegli l&apos;operazione + - x ÷</translation>
+        <translation>Scegli il segno + - x ÷</translation>
     </message>
     <message>
         <source>Sound</source>

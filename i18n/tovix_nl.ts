@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>Bewerking</translation>
+        <translation>Teken</translation>
     </message>
     <message>
         <source>Hello there </source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Set the Operator + - x ÷</source>
-        <translation>Kies de bewerking + - x ÷</translation>
+        <translation>Kies het teken + - x ÷</translation>
     </message>
     <message>
         <source>Sound</source>

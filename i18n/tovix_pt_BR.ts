@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Operator</source>
-        <translation>Operação</translation>
+        <translation>Sinal</translation>
     </message>
     <message>
         <source>Hello there </source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Set the Operator + - x ÷</source>
-        <translation>Escolha a operação + - x ÷</translation>
+        <translation>Escolha o sinal + - x ÷</translation>
     </message>
     <message>
         <source>Sound</source>
