@@ -7,6 +7,26 @@
         <source>An unexpected error occurred</source>
         <translation>Une erreur inattendue s&apos;est produite</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>Impossible de jouer le son %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot load the sound module: %2</source>
+        <translation>Impossible de charger le module de son : %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

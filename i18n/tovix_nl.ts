@@ -7,6 +7,26 @@
         <source>An unexpected error occurred</source>
         <translation>Er is een onverwachte fout opgetreden</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2</source>
+        <translation>Kan %1 niet openen: %2</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 is leeg</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>Kan %1 niet afspelen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load the sound module: %2</source>
+        <translation>Kan de geluidsmodule niet laden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

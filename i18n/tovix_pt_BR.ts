@@ -7,6 +7,26 @@
         <source>An unexpected error occurred</source>
         <translation>Ocorreu um erro inesperado</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vazio</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: %2</source>
+        <translation>Não foi possível tocar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot load the sound module: %2</source>
+        <translation>Não foi possível carregar o módulo de som: %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

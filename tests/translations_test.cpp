@@ -8,6 +8,8 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -186,6 +188,34 @@ TEST(Translations, TheProblemReadsTheSameInEveryLanguage) {
                                                          " \u00F7 " +
                                                          std::to_string(form.Quiz.Number2) + " = ")
             << language;
+    }
+}
+
+// The error box when a cue's file cannot be found, the Sound box ticked.
+QString MissingSoundError(const std::filesystem::path& emptyFolder) {
+    TForm1 form({emptyFolder});
+    form.CheckBox1->setChecked(true);
+    form.BtnBegin->click();
+    form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer() + 1);
+    const BoxCloser closer;
+    form.BtnGo->click();
+    return closer.Seen().empty() ? QString() : closer.Seen().back().text;
+}
+
+TEST(Translations, SoundErrorsKeepTheFileAndTheSystemsReason) {
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const std::filesystem::path folder = empty.path().toStdString();
+    const std::string file = (folder / "wrong.wav").string();
+    const std::string reason = "No such file or directory.";
+    const std::string english = MissingSoundError(folder).toStdString();
+    EXPECT_EQ(english, "Couldn't open " + file + ": " + reason);
+    for (const char* language : ShippedLanguages) {
+        const Translations translations{QLocale(QString::fromLatin1(language))};
+        const std::string text = MissingSoundError(folder).toStdString();
+        EXPECT_NE(text, english) << language;
+        EXPECT_NE(text.find(file), std::string::npos) << language << ": " << text;
+        EXPECT_TRUE(text.ends_with(reason)) << language << ": " << text;
     }
 }
 
