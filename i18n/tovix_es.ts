@@ -9,22 +9,27 @@
     </message>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
         <source>%1 is empty</source>
+        <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 está vacío</translation>
     </message>
     <message>
         <source>Cannot play %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the audio layer&apos;s reason.</extracomment>
         <translation>No se puede reproducir %1: %2</translation>
     </message>
     <message>
         <source>Cannot load the sound module: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>No se puede cargar el módulo de sonido: %2</translation>
     </message>
 </context>

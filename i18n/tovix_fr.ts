@@ -9,22 +9,27 @@
     </message>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>%1 is empty</source>
+        <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 est vide</translation>
     </message>
     <message>
         <source>Cannot play %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the audio layer&apos;s reason.</extracomment>
         <translation>Impossible de jouer le son %1 : %2</translation>
     </message>
     <message>
         <source>Cannot load the sound module: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Impossible de charger le module de son : %2</translation>
     </message>
 </context>

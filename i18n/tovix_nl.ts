@@ -9,22 +9,27 @@
     </message>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
         <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t read %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
         <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>%1 is empty</source>
+        <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 is leeg</translation>
     </message>
     <message>
         <source>Cannot play %1: %2</source>
+        <extracomment>%1 is a sound file, %2 the audio layer&apos;s reason.</extracomment>
         <translation>Kan %1 niet afspelen: %2</translation>
     </message>
     <message>
         <source>Cannot load the sound module: %2</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Kan de geluidsmodule niet laden: %2</translation>
     </message>
 </context>

@@ -24,10 +24,15 @@ constexpr const char* UnknownErrorText =
 // The sound player's own words in its error texts, "%1" for the file and "%2" for the reason,
 // marked for lupdate here: the player, free of Qt, cannot mark them itself.
 [[maybe_unused]] constexpr const char* SoundErrorWordings[] = {
+    //: %1 is a sound file, %2 the system's reason.
     QT_TRANSLATE_NOOP("TApplication", "Couldn't open %1: %2"),
+    //: %1 is a sound file, %2 the system's reason.
     QT_TRANSLATE_NOOP("TApplication", "Couldn't read %1: %2"),
+    //: %1 is a sound file.
     QT_TRANSLATE_NOOP("TApplication", "%1 is empty"),
+    //: %1 is a sound file, %2 the audio layer's reason.
     QT_TRANSLATE_NOOP("TApplication", "Cannot play %1: %2"),
+    //: %2 is the system's reason.
     QT_TRANSLATE_NOOP("TApplication", "Cannot load the sound module: %2"),
 };
 

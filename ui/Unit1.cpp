@@ -184,10 +184,12 @@ void TForm1::BuildLayout() {
     // clang-format off
     const std::vector<ControlSettings> table{
         // control  {left, top, w, h}      text at start                      font          hint                                                            tab stop   alignment         ground
+        //: Right-aligned next to the answer field: keep the space at the end.
         {Label1,    {8, 32, 417, 105},     QT_TR_NOOP("Hello there "),        Font::Large,  QT_TR_NOOP("The big problem"),                                  NoTabStop, Qt::AlignRight,   Ground::CaptionText},
         {Label2,    {8, 144, 505, 105},    QT_TR_NOOP("Have Fun"),            Font::Large,  QT_TR_NOOP("The scoreboard"),                                   NoTabStop, Qt::AlignHCenter, Ground::CaptionText},
         {Label3,    {248, 264, 127, 25},   QT_TR_NOOP("Number Upper Limit"),  Font::Small,  "",                                                             NoTabStop, Qt::AlignLeft},
         {BtnBegin,  {520, 144, 201, 105},  QT_TR_NOOP("Begin"),               Font::Large,  QT_TR_NOOP("Set a Problem"),                                    0},
+        //: A button 121 pixels wide in 80-pixel letters: two capitals fit.
         {BtnGo,     {600, 32, 121, 105},   QT_TR_NOOP("GO"),                  Font::Large,  QT_TR_NOOP("Test Answer"),                                      1},
         {btnClose,  {8, 264, 75, 25},      QT_TR_NOOP("Exit"),                Font::Window, QT_TR_NOOP("Exit this fun and educational program :("),         2},
         {SpinEdit1, {376, 264, 49, 29},    "20",                              Font::Small,  QT_TR_NOOP("Set the upper limit of operands."),                 3},
