@@ -1,6 +1,7 @@
 // Renders the main window in play for the README, offscreen: a multiplication after Begin and a
-// wrong answer. `write FILE` saves the picture; `check FILE` renders it afresh and says whether
-// FILE still shows the current window, control by control.
+// wrong answer, in the language of the locale in the environment, as the program picks it.
+// `write FILE` saves the picture; `check FILE` renders it afresh and says whether FILE still shows
+// the current window, control by control.
 #include "TApplication.h"
 #include "Unit1.h"
 

@@ -13,6 +13,7 @@ constexpr char32_t Times = U'x';
 constexpr char32_t Divide = U'\u00F7';
 constexpr std::string_view DivideUtf8 = "\u00F7";
 
+constexpr std::string_view ScorePrefix = "Score = ";
 constexpr std::string_view CenturySuffix = " -- Well done Brinsel you are very good at Maths";
 constexpr std::string_view ThousandTitle =
     "Tovix -- WELL DONE LITTLE'UN SOON YOU WILL BE BETTER THAN ME";
@@ -117,17 +118,25 @@ int32_t TQuiz::Cheat() {
 }
 
 std::string TQuiz::ScoreText() const {
-    return "Score = " + std::to_string(Score) + "/" + std::to_string(Completed);
+    return Text(ScorePrefix) + std::to_string(Score) + "/" + std::to_string(Completed);
 }
 
 std::string TQuiz::TitleAfterAnswer(std::string_view title) const {
     if (Score == 100) {
-        return std::string(title) + std::string(CenturySuffix);
+        return std::string(title) + Text(CenturySuffix);
     }
     if (Score == 1000) {
-        return std::string(ThousandTitle);
+        return Text(ThousandTitle);
     }
     return std::string(title);
+}
+
+void TQuiz::SetTextHook(TextHook hook) {
+    textHook_ = std::move(hook);
+}
+
+std::string TQuiz::Text(std::string_view english) const {
+    return textHook_ ? textHook_(english) : std::string(english);
 }
 
 void TQuiz::SeedRandom() {

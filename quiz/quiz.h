@@ -15,6 +15,9 @@ class TQuiz {
 public:
     // Returns a uniform integer in [0, n-1]; called only with n >= 1.
     using RandomSource = std::function<int32_t(int32_t n)>;
+    // Gives the text to show for one of the rules' English texts, such as "Well done" or
+    // "Score = "; a window in another language passes one that looks it up in its translations.
+    using TextHook = std::function<std::string(std::string_view english)>;
 
     // Draws come from a standard engine, seeded by SeedRandom.
     TQuiz() = default;
@@ -47,11 +50,17 @@ public:
     Verdict CheckAnswer(int32_t value);
     // Marks the current problem as cheated and returns its answer.
     int32_t Cheat();
-    // "Score = 4/5": problems solved unaided out of problems solved.
+    // "Score = 4/5": problems solved unaided out of problems solved. Only "Score = " goes through
+    // the text hook: the numbers and the "/" read the same in every language.
     std::string ScoreText() const;
     // The window title to carry after an answer, given the current one; it changes only at a
-    // score of exactly 100 or 1000.
+    // score of exactly 100 or 1000. The suffix and the new title go through the text hook.
     std::string TitleAfterAnswer(std::string_view title) const;
+
+    // Texts go through `hook` from now on; without one they are the English texts.
+    void SetTextHook(TextHook hook);
+    // `english` as the window is to show it: through the text hook, if one is set.
+    std::string Text(std::string_view english) const;
 
     void SeedRandom(); // from a clock, once per run
     void SeedRandom(uint64_t seed);
@@ -63,10 +72,12 @@ public:
 
 private:
     RandomSource source_;
+    TextHook textHook_;
     std::mt19937_64 engine_;
 };
 
-// The score label's text for a verdict: "Well done", "CHEATER" or "Try Harder".
+// The score label's text for a verdict: "Well done", "CHEATER" or "Try Harder"; in English, for
+// TQuiz::Text to pass on.
 std::string_view VerdictText(Verdict verdict);
 // The score label's text when the cheat reveals the answer.
 inline constexpr std::string_view CheatText = "Cheater";

@@ -50,7 +50,7 @@ public:
         Chunk chunk(Mix_LoadWAV_RW(sound.get(), 0));
         if (!chunk) {
             // The decoders' texts ("Unrecognized audio format") do not say which file they mean.
-            throw EMCIDeviceError("Cannot play " + file.string() + ": " + AudioLayerError());
+            throw EMCIDeviceError("Cannot play %1: %2", file.string(), AudioLayerError());
         }
         return std::make_unique<SdlSound>(std::move(device), std::move(chunk));
     }
@@ -58,7 +58,7 @@ public:
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const SoundModule* tovix_sound_module_v1() {
+extern "C" __attribute__((visibility("default"))) const SoundModule* tovix_sound_module_v2() {
     static const SdlSoundModule module;
     return &module;
 }

@@ -36,5 +36,5 @@ protected:
 
 // The module's one exported function. The version in its name makes a module left from another
 // build fail to load with a clear text instead of being called through an interface it lacks.
-inline constexpr const char* SoundModuleEntry = "tovix_sound_module_v1";
-extern "C" const SoundModule* tovix_sound_module_v1();
+inline constexpr const char* SoundModuleEntry = "tovix_sound_module_v2";
+extern "C" const SoundModule* tovix_sound_module_v2();

@@ -14,7 +14,7 @@ struct LibraryCloser {
 };
 
 [[noreturn]] void fail(const std::string& reason) {
-    throw EMCIDeviceError("Cannot load the sound module: " + reason);
+    throw EMCIDeviceError("Cannot load the sound module: %2", "", reason);
 }
 
 std::string LoaderError() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary DESTDIR under /usr and checks the installed tree: the
 # program, which links no SDL, the sound module it loads instead, the desktop entry and AppStream
-# metadata (validated), the icons, the default cues, and that a program in the installed bin/
-# finds and plays those cues through the installed module, also after the tree has been moved.
+# metadata (validated), the icons, the default cues, the translations, and that a program in the
+# installed bin/ finds and plays those cues through the installed module, also after the tree has
+# been moved.
 # Usage: install_test.sh CMAKE BUILD_DIR CUE_LOOKUP_PROBE APP_ID SOUND_MODULE
 # (SOUND_MODULE: the module's installed path relative to the prefix)
 set -euo pipefail
@@ -29,6 +30,12 @@ expected_files=(
   share/tovix/sounds/right.wav
   share/tovix/sounds/wrong.wav
   share/tovix/sounds/cheat.wav
+  share/tovix/translations/tovix_de.qm
+  share/tovix/translations/tovix_es.qm
+  share/tovix/translations/tovix_fr.qm
+  share/tovix/translations/tovix_it.qm
+  share/tovix/translations/tovix_nl.qm
+  share/tovix/translations/tovix_pt_BR.qm
 )
 for file in "${expected_files[@]}"; do
   [[ -f $usr/$file ]] || fail "not installed: $file"
@@ -54,6 +61,20 @@ grep -qx "Exec=tovix" "$usr/share/applications/$app_id.desktop" || fail "desktop
 grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "desktop entry: Icon"
 appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" ||
   fail "AppStream metadata does not validate"
+
+# The menu and the software centre speak every language the window speaks.
+for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
+  language=$(basename "$translation" .qm)
+  language=${language#tovix_}
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$usr/share/applications/$app_id.desktop" ||
+      fail "desktop entry: no $key[$language]"
+  done
+  for element in name summary; do
+    grep -q "<$element xml:lang=\"$language\">" "$usr/share/metainfo/$app_id.metainfo.xml" ||
+      fail "AppStream metadata: no $element in $language"
+  done
+done
 
 # A PNG's width and height are the two big-endian words at byte 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }

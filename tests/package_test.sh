@@ -32,6 +32,8 @@ for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libs
   fonts-liberation qt6-qpa-plugins; do
   [[ ", $depends," =~ ,\ $dependency[\ ,] ]] || fail "Depends lacks $dependency: $depends"
 done
+[[ $(field Recommends) == *qt6-translations-l10n* ]] ||
+  fail "Recommends lacks qt6-translations-l10n, Qt's own dialog buttons in the child's language"
 
 # The package holds the install tree: the same paths, and the same bytes in every file but the
 # program and the sound module, which the package strips.

@@ -362,4 +362,30 @@ TEST(Quiz, TitleGrowsWithEveryAnswerWhileTheScoreStaysAtAHundred) {
     EXPECT_EQ(title, "Tovix" + suffix + suffix + suffix);
 }
 
+// Every text of the rules goes through the hook, and only the words do: numbers and the title
+// the window passes in are left alone.
+TEST(Quiz, TextHookSeesEveryTextAndOnlyTheWords) {
+    const std::string suffix = " -- Well done Brinsel you are very good at Maths";
+    const std::string thousand = "Tovix -- WELL DONE LITTLE'UN SOON YOU WILL BE BETTER THAN ME";
+    TQuiz quiz = SevenTimesTwelve();
+    quiz.SetTextHook([](std::string_view english) { return "<" + std::string(english) + ">"; });
+    quiz.Score = 4;
+    quiz.Completed = 5;
+    EXPECT_EQ(quiz.ScoreText(), "<Score = >4/5");
+    EXPECT_EQ(quiz.Text(VerdictText(Verdict::Wrong)), "<Try Harder>");
+    EXPECT_EQ(quiz.Text(CheatText), "<Cheater>");
+    quiz.Score = 100;
+    EXPECT_EQ(quiz.TitleAfterAnswer("Titel"), "Titel<" + suffix + ">");
+    quiz.Score = 1000;
+    EXPECT_EQ(quiz.TitleAfterAnswer("Titel"), "<" + thousand + ">");
+    quiz.Score = 7;
+    EXPECT_EQ(quiz.TitleAfterAnswer("Titel"), "Titel");
+}
+
+TEST(Quiz, WithoutATextHookTextsAreTheEnglishOnes) {
+    const TQuiz quiz;
+    EXPECT_EQ(quiz.Text("Well done"), "Well done");
+    EXPECT_EQ(quiz.Text(""), "");
+}
+
 } // namespace

@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "invalid ELF header"},
                     ModuleCase{"a_library_without_the_entry_point",
                                [](const fs::path&) { return SdlLibrary(); },
-                               "undefined symbol: tovix_sound_module_v1"}),
+                               "undefined symbol: tovix_sound_module_v2"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Sets a signal to its default action for as long as it lives.
@@ -533,9 +533,38 @@ TEST_F(Sound, OpenFailsWhenNoFolderHoldsTheFile) {
         ADD_FAILURE() << "no error raised";
     } catch (const EMCIDeviceError& error) {
         EXPECT_EQ(std::string(error.what()), "Couldn't open right.wav: No such file or directory");
+        EXPECT_EQ(error.Wording(), "Couldn't open %1: %2");
+        EXPECT_EQ(error.Message("%1 | %2"), "right.wav | No such file or directory");
     }
     EXPECT_FALSE(fs::exists(Capture()));
     EXPECT_TRUE(AudioIsDown());
+}
+
+// The program's own words of an error text can be put into another language while the file and
+// the reason stay exactly as they are, whatever they hold.
+TEST(SoundError, OwnWordsAreKeptApartFromTheFileAndTheReason) {
+    struct Case {
+        const char* name;
+        EMCIDeviceError error;
+        std::string text;
+        std::string wording;
+        std::string inOtherWords; // Message("<%2|%1>")
+    };
+    const Case cases[] = {
+        {"file and reason", EMCIDeviceError("Cannot play %1: %2", "a/right.wav", "Bad format"),
+         "Cannot play a/right.wav: Bad format", "Cannot play %1: %2", "<Bad format|a/right.wav>"},
+        {"marks inside the file name", EMCIDeviceError("%1 is empty", "100%2 %1.wav", ""),
+         "100%2 %1.wav is empty", "%1 is empty", "<|100%2 %1.wav>"},
+        {"reason only", EMCIDeviceError("Cannot load the sound module: %2", "", "gone"),
+         "Cannot load the sound module: gone", "Cannot load the sound module: %2", "<gone|>"},
+        {"the audio layer's text alone", EMCIDeviceError("Unknown error code"),
+         "Unknown error code", "", "<Unknown error code|>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.error.what(), c.text) << c.name;
+        EXPECT_EQ(c.error.Wording(), c.wording) << c.name;
+        EXPECT_EQ(c.error.Message("<%2|%1>"), c.inOtherWords) << c.name;
+    }
 }
 
 class ShippedCue : public Sound, public testing::WithParamInterface<SoundCue> {};

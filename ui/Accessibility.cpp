@@ -3,15 +3,17 @@
 #include "Unit1.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <utility>
 
 namespace {
 
-// Names for the controls that show no caption of their own.
-constexpr char LimitName[] = "Number Upper Limit";
-constexpr char AnswerName[] = "Answer";
-constexpr char OperatorName[] = "Operator";
+// Names for the controls that show no caption of their own, translated like the window's texts.
+constexpr char TextContext[] = "TForm1";
+constexpr const char* LimitName = QT_TRANSLATE_NOOP("TForm1", "Number Upper Limit");
+constexpr const char* AnswerName = QT_TRANSLATE_NOOP("TForm1", "Answer");
+constexpr const char* OperatorName = QT_TRANSLATE_NOOP("TForm1", "Operator");
 
 } // namespace
 
@@ -22,7 +24,7 @@ void MakeAccessible(TForm1& form) {
         {form.Operator, OperatorName},
     };
     for (const auto& [control, name] : unnamed) {
-        control->setAccessibleName(QString::fromLatin1(name));
+        control->setAccessibleName(QCoreApplication::translate(TextContext, name));
     }
     // The caption beside the limit field is what labels it.
     form.Label3->setBuddy(form.SpinEdit1);

@@ -2,6 +2,7 @@
 
 #include "ErrorBoxText.h"
 #include "Icon.h"
+#include "TMediaPlayer.h"
 #include "TovixStyle.h"
 #include "Version.h"
 
@@ -17,7 +18,23 @@ namespace {
 // The application title: the task bar's name for the program and the title of every error box.
 constexpr char Title[] = "Tovix";
 // Shown for an exception that carries no message of its own.
-constexpr char UnknownErrorText[] = "An unexpected error occurred";
+constexpr const char* UnknownErrorText =
+    QT_TRANSLATE_NOOP("TApplication", "An unexpected error occurred");
+
+// The sound player's own words in its error texts, "%1" for the file and "%2" for the reason,
+// marked for lupdate here: the player, free of Qt, cannot mark them itself.
+[[maybe_unused]] constexpr const char* SoundErrorWordings[] = {
+    //: %1 is a sound file, %2 the system's reason.
+    QT_TRANSLATE_NOOP("TApplication", "Couldn't open %1: %2"),
+    //: %1 is a sound file, %2 the system's reason.
+    QT_TRANSLATE_NOOP("TApplication", "Couldn't read %1: %2"),
+    //: %1 is a sound file.
+    QT_TRANSLATE_NOOP("TApplication", "%1 is empty"),
+    //: %1 is a sound file, %2 the audio layer's reason.
+    QT_TRANSLATE_NOOP("TApplication", "Cannot play %1: %2"),
+    //: %2 is the system's reason.
+    QT_TRANSLATE_NOOP("TApplication", "Cannot load the sound module: %2"),
+};
 
 // The icon is read as XPM, which it is: a reader left to detect the format would first load
 // every image format plugin (GIF, ICO, JPEG, ...) to ask each whether it knows the file.
@@ -29,7 +46,8 @@ QIcon LoadIcon() {
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), translations_(QLocale::system()) {
     setApplicationName(QString::fromLatin1(Title));
     setApplicationVersion(QString::fromLatin1(TovixVersion));
     setDesktopFileName(QString::fromLatin1(TovixAppId));
@@ -42,10 +60,16 @@ void TApplication::ShowException() noexcept {
     QString message;
     try {
         throw;
+    } catch (const EMCIDeviceError& error) {
+        // The file and the reason stay as the system and the audio layer give them.
+        message =
+            error.Wording().empty()
+                ? QString::fromUtf8(error.what())
+                : QString::fromStdString(error.Message(tr(error.Wording().c_str()).toStdString()));
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {
-        message = QString::fromLatin1(UnknownErrorText);
+        message = tr(UnknownErrorText);
     }
     ShowErrorBox(message);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Translations.h"
+
 #include <QApplication>
 
 // The application object: names the program "Tovix", carries its version, icon and style (set
-// before any widget is made), and owns the error box in which an error that escapes a handler is
-// shown before the event loop goes on.
+// before any widget is made) and the translations for the desktop's language, and owns the error
+// box in which an error that escapes a handler is shown before the event loop goes on.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -19,4 +21,7 @@ public:
     // Last safety net: handlers are meant to be connected through ConnectGuarded (Guard.h), so
     // that no exception has to unwind through Qt's frames to get here.
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    Translations translations_;
 };

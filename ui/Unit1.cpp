@@ -3,8 +3,10 @@
 #include "Accessibility.h"
 #include "ControlBehaviour.h"
 #include "Guard.h"
+#include "QuizTexts.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPalette>
 #include <algorithm>
 #include <utility>
@@ -28,6 +30,9 @@ constexpr int SmallTextPixels = 16;
 
 // The problem and score labels are painted in the caption-text colour, white by default.
 constexpr QColor CaptionTextColour{255, 255, 255};
+
+// The translations know the layout's texts and hints by the window's class.
+constexpr char TextContext[] = "TForm1";
 
 enum class Font { Window, Large, Small };
 enum class Ground { Window, CaptionText };
@@ -60,7 +65,7 @@ QWidget* AsWidget(const Control& control) {
 }
 
 void Apply(const ControlSettings& settings) {
-    const QString text = QString::fromUtf8(settings.text);
+    const QString text = QCoreApplication::translate(TextContext, settings.text);
     std::visit(Overloaded{
                    [&](QLabel* label) {
                        label->setText(text);
@@ -83,7 +88,7 @@ void Apply(const ControlSettings& settings) {
     if (settings.font != Font::Window) {
         widget->setFont(TextFont(settings.font));
     }
-    widget->setToolTip(QString::fromUtf8(settings.hint));
+    widget->setToolTip(QCoreApplication::translate(TextContext, settings.hint));
 }
 
 // Chains the controls that have a tab stop in the order of their stops.
@@ -146,6 +151,7 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
       Label3(new QLabel(content_)), btnCheat(new QPushButton(content_)),
       Operator(new TComboBox(content_)), MediaPlayer1(std::move(soundFolders)),
       CheckBox1(new QCheckBox(content_)) {
+    Quiz.SetTextHook(TranslatedQuizText);
     BuildLayout();
     MakeAccessible(*this);
     InstallControlBehaviour(this);
@@ -177,18 +183,20 @@ void TForm1::BuildLayout() {
 
     // clang-format off
     const std::vector<ControlSettings> table{
-        // control  {left, top, w, h}      text at start         font          hint                                               tab stop   alignment         ground
-        {Label1,    {8, 32, 417, 105},     "Hello there ",       Font::Large,  "The big problem",                                  NoTabStop, Qt::AlignRight,   Ground::CaptionText},
-        {Label2,    {8, 144, 505, 105},    "Have Fun",           Font::Large,  "The scoreboard",                                   NoTabStop, Qt::AlignHCenter, Ground::CaptionText},
-        {Label3,    {248, 264, 127, 25},   "Number Upper Limit", Font::Small,  "",                                                 NoTabStop, Qt::AlignLeft},
-        {BtnBegin,  {520, 144, 201, 105},  "Begin",              Font::Large,  "Set a Problem",                                    0},
-        {BtnGo,     {600, 32, 121, 105},   "GO",                 Font::Large,  "Test Answer",                                      1},
-        {btnClose,  {8, 264, 75, 25},      "Exit",               Font::Window, "Exit this fun and educational program :(",         2},
-        {SpinEdit1, {376, 264, 49, 29},    "20",                 Font::Small,  "Set the upper limit of operands.",                 3},
-        {SpinEdit2, {424, 32, 169, 105},   "0",                  Font::Large,  "Answers go here",                                  4},
-        {btnCheat,  {88, 264, 75, 25},     "Cheat",              Font::Window, "Show me the answer as it is far too hard for me.", 5},
-        {Operator,  {168, 264, 81, 27},    "Operator",           Font::Small,  "Set the Operator + - x \u00F7",                    6},
-        {CheckBox1, {432, 264, 105, 25},   "Sound",              Font::Small,  "",                                                 8},
+        // control  {left, top, w, h}      text at start                      font          hint                                                            tab stop   alignment         ground
+        //: Right-aligned next to the answer field: keep the space at the end.
+        {Label1,    {8, 32, 417, 105},     QT_TR_NOOP("Hello there "),        Font::Large,  QT_TR_NOOP("The big problem"),                                  NoTabStop, Qt::AlignRight,   Ground::CaptionText},
+        {Label2,    {8, 144, 505, 105},    QT_TR_NOOP("Have Fun"),            Font::Large,  QT_TR_NOOP("The scoreboard"),                                   NoTabStop, Qt::AlignHCenter, Ground::CaptionText},
+        {Label3,    {248, 264, 127, 25},   QT_TR_NOOP("Number Upper Limit"),  Font::Small,  "",                                                             NoTabStop, Qt::AlignLeft},
+        {BtnBegin,  {520, 144, 201, 105},  QT_TR_NOOP("Begin"),               Font::Large,  QT_TR_NOOP("Set a Problem"),                                    0},
+        //: A button 121 pixels wide in 80-pixel letters: two capitals fit.
+        {BtnGo,     {600, 32, 121, 105},   QT_TR_NOOP("GO"),                  Font::Large,  QT_TR_NOOP("Test Answer"),                                      1},
+        {btnClose,  {8, 264, 75, 25},      QT_TR_NOOP("Exit"),                Font::Window, QT_TR_NOOP("Exit this fun and educational program :("),         2},
+        {SpinEdit1, {376, 264, 49, 29},    "20",                              Font::Small,  QT_TR_NOOP("Set the upper limit of operands."),                 3},
+        {SpinEdit2, {424, 32, 169, 105},   "0",                               Font::Large,  QT_TR_NOOP("Answers go here"),                                  4},
+        {btnCheat,  {88, 264, 75, 25},     QT_TR_NOOP("Cheat"),               Font::Window, QT_TR_NOOP("Show me the answer as it is far too hard for me."), 5},
+        {Operator,  {168, 264, 81, 27},    QT_TR_NOOP("Operator"),            Font::Small,  QT_TR_NOOP("Set the Operator + - x \u00F7"),                    6},
+        {CheckBox1, {432, 264, 105, 25},   QT_TR_NOOP("Sound"),               Font::Small,  "",                                                             8},
     };
     // clang-format on
     for (const ControlSettings& settings : table) {
@@ -225,7 +233,7 @@ void TForm1::BtnBeginClick() {
 
 void TForm1::BtnGoClick() {
     const Verdict verdict = Quiz.CheckAnswer(SpinEdit2->Value());
-    SetAnnouncedText(*Label2, QString::fromUtf8(VerdictText(verdict)));
+    SetAnnouncedText(*Label2, QString::fromStdString(Quiz.Text(VerdictText(verdict))));
     std::exception_ptr soundError;
     if (verdict == Verdict::Wrong) {
         SwitchControls(*this, OnWrongAnswer);
@@ -243,7 +251,7 @@ void TForm1::BtnGoClick() {
 }
 
 void TForm1::btnCheatClick() {
-    SetAnnouncedText(*Label2, QString::fromUtf8(CheatText));
+    SetAnnouncedText(*Label2, QString::fromStdString(Quiz.Text(CheatText)));
     SpinEdit2->SetValue(Quiz.Cheat());
     if (const std::exception_ptr soundError = PlayCueIfTicked(SoundCue::Cheat)) {
         std::rethrow_exception(soundError);

@@ -1,0 +1,69 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+namespace {
+
+constexpr char OwnPrefix[] = "tovix_";
+constexpr char QtPrefix[] = "qtbase_";
+constexpr char Suffix[] = ".qm";
+
+bool IsEnglish(const QString& language) {
+    const QLocale locale(language);
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+QString TranslationFile(const QString& folder, const char* prefix, const QString& language) {
+    return QDir(folder).filePath(QString::fromLatin1(prefix) + language +
+                                 QString::fromLatin1(Suffix));
+}
+
+// The shipped language that serves `language` ("pt-BR", "de-AT"): the whole name first, then
+// without its country or script; empty when none does.
+QString ShippedLanguage(const QString& folder, const QString& language) {
+    QString name = language;
+    name.replace(u'-', u'_');
+    while (!name.isEmpty()) {
+        if (QFileInfo::exists(TranslationFile(folder, OwnPrefix, name))) {
+            return name;
+        }
+        const qsizetype cut = name.lastIndexOf(u'_');
+        name.truncate(cut < 0 ? 0 : cut);
+    }
+    return {};
+}
+
+} // namespace
+
+Translations::Translations(const QLocale& locale) {
+    const QString folder = ProgramTranslationsFolder();
+    // The languages in the desktop's order of preference: an English one before any shipped
+    // language means English, exactly as the program's own texts read.
+    for (const QString& language : locale.uiLanguages()) {
+        if (IsEnglish(language)) {
+            return;
+        }
+        language_ = ShippedLanguage(folder, language);
+        if (!language_.isEmpty()) {
+            break;
+        }
+    }
+    if (language_.isEmpty() || !own_.load(TranslationFile(folder, OwnPrefix, language_))) {
+        language_.clear();
+        return;
+    }
+    QCoreApplication::installTranslator(&own_);
+    // Qt's own texts come from Debian's Qt translations where it ships them for this language.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qt_.load(TranslationFile(qtFolder, QtPrefix, language_))) {
+        QCoreApplication::installTranslator(&qt_);
+    }
+}
+
+QString ProgramTranslationsFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/tovix/translations"));
+}
