@@ -47,6 +47,9 @@ for binary in bin/tovix "$module"; do
   if ldd "$usr/$binary" | grep -q 'not found'; then
     fail "$binary needs libraries that are not found: $(ldd "$usr/$binary" | grep 'not found')"
   fi
+  # Everything linked is a system library: a search path would only invite a stray one.
+  search_path=$(readelf -d "$usr/$binary" | grep -E 'R(UN)?PATH' || true)
+  [[ -z $search_path ]] || fail "$binary carries a library search path: $search_path"
 done
 # SDL is the sound module's alone, loaded when a cue first plays, so the game starts without it.
 sdl=$(ldd "$usr/bin/tovix" | grep -i sdl || true)
