@@ -24,7 +24,7 @@ build_in_source=$(realpath -m --relative-to="$source" "$build")
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git -C "$source" ls-files -z --cached --others --exclude-standard |
     while IFS= read -r -d '' file; do
-      [[ -e $source/$file && $file != "$build_in_source"/* ]] && printf '%s\0' "$file"
+      if [[ -e $source/$file && $file != "$build_in_source"/* ]]; then printf '%s\0' "$file"; fi
     done | tar -C "$source" --null -T - -cf - | tar -C "$copy" -xf -
 else
   tar -C "$source" --exclude-vcs --exclude="./$build_in_source" -cf - . | tar -C "$copy" -xf -
@@ -51,7 +51,7 @@ lintian_status=0
 lintian --pedantic --display-info "$deb" >"$work/lintian" 2>&1 || lintian_status=$?
 cat "$work/lintian"
 ((lintian_status <= 1)) || fail "lintian could not check the package (exit $lintian_status)"
-grep -E '^[EW]: ' "$work/lintian" >&2 && fail "lintian reports errors or warnings"
+if grep -E '^[EW]: ' "$work/lintian" >&2; then fail "lintian reports errors or warnings"; fi
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == tovix ]] || fail "Package: $(field Package)"
@@ -102,7 +102,7 @@ for binary in "usr/bin/tovix" "$module"; do
   dynamic=$(readelf -d "$elf") segments=$(readelf -lW "$elf") sections=$(readelf -SW "$elf")
   grep -Eq 'BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || fail "$binary: not bound at load"
   grep -q GNU_RELRO <<<"$segments" || fail "$binary: no read-only relocations"
-  grep -q '\.debug_info' <<<"$sections" && fail "$binary: not stripped"
+  if grep -q '\.debug_info' <<<"$sections"; then fail "$binary: not stripped"; fi
 done
 grep -Eq 'FLAGS_1.*PIE' <<<"$(readelf -d "$usr/bin/tovix")" ||
   fail "bin/tovix is not position independent"
