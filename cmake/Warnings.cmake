@@ -1,6 +1,11 @@
-# Strict warnings, as errors, for the project's own targets only.
+# Strict warnings for the project's own targets only. They stop the build only when asked
+# (scripts/test does): a packager's newer compiler may well find something new to warn about,
+# and that must not keep anyone from building the game.
+option(TOVIX_WERROR "Treat compiler warnings in the project's own code as errors" OFF)
+
 function(tovix_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
-        -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Werror)
+        -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+        $<$<BOOL:${TOVIX_WERROR}>:-Werror>)
 endfunction()

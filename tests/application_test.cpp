@@ -142,7 +142,7 @@ TEST_F(ErrorBox, GivesTheFocusBackToTheWindowAndControlThatHadIt) {
 TEST(Application, IsNamedTovixAndCarriesTheProjectVersionAndDesktopEntry) {
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tovix"));
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.1.0.1"));
-    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.tovix.Tovix"));
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.tovix.tovix"));
 }
 
 TEST(Icon, IsABlueTOverDarkRedLetteringOnATransparentGround) {

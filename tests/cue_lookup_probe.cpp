@@ -13,11 +13,13 @@ namespace {
 
 // The file of the sound module as this process has it mapped; empty while it is not loaded.
 std::string LoadedSoundModule() {
-    const std::string name = "/" + ProgramSoundModule().filename().string();
+    const std::filesystem::path name = ProgramSoundModule().filename();
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
-        if (line.ends_with(name)) {
-            return line.substr(line.find('/'));
+        const std::size_t file = line.find('/');
+        if (file != std::string::npos &&
+            std::filesystem::path(line.substr(file)).filename() == name) {
+            return line.substr(file);
         }
     }
     return {};

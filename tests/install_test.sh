@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary DESTDIR under /usr and checks the installed tree: the
 # program, which links no SDL, the sound module it loads instead, the desktop entry and AppStream
-# metadata (validated), the icons, the default cues, the translations, and that a program in the
-# installed bin/ finds and plays those cues through the installed module, also after the tree has
-# been moved.
+# metadata (validated), the icon set, the manual page, the default cues, the translations, and
+# that a program in the installed bin/ finds and plays those cues through the installed module,
+# also after the tree has been moved.
 # Usage: install_test.sh CMAKE BUILD_DIR CUE_LOOKUP_PROBE APP_ID SOUND_MODULE
 # (SOUND_MODULE: the module's installed path relative to the prefix)
 set -euo pipefail
@@ -20,13 +20,14 @@ fail() {
 DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >/dev/null
 usr="$work/root/usr"
 
+icon_sizes=(16 22 24 32 48 64 128 256)
 expected_files=(
   bin/tovix
   "$module"
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
-  share/icons/hicolor/32x32/apps/$app_id.png
-  share/icons/hicolor/128x128/apps/$app_id.png
+  share/icons/hicolor/scalable/apps/$app_id.svg
+  share/man/man6/tovix.6
   share/tovix/sounds/right.wav
   share/tovix/sounds/wrong.wav
   share/tovix/sounds/cheat.wav
@@ -37,6 +38,9 @@ expected_files=(
   share/tovix/translations/tovix_nl.qm
   share/tovix/translations/tovix_pt_BR.qm
 )
+for size in "${icon_sizes[@]}"; do
+  expected_files+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
 for file in "${expected_files[@]}"; do
   [[ -f $usr/$file ]] || fail "not installed: $file"
 done
@@ -49,18 +53,26 @@ for binary in bin/tovix "$module"; do
   if ldd "$usr/$binary" | grep -q 'not found'; then
     fail "$binary needs libraries that are not found: $(ldd "$usr/$binary" | grep 'not found')"
   fi
+  # Everything linked is a system library: a search path would only invite a stray one.
+  search_path=$(readelf -d "$usr/$binary" | grep -E 'R(UN)?PATH' || true)
+  [[ -z $search_path ]] || fail "$binary carries a library search path: $search_path"
 done
 # SDL is the sound module's alone, loaded when a cue first plays, so the game starts without it.
 sdl=$(ldd "$usr/bin/tovix" | grep -i sdl || true)
 [[ -z $sdl ]] || fail "bin/tovix links SDL: $sdl"
 [[ $(readelf -d "$usr/$module") == *'[libSDL2_mixer'* ]] || fail "$module does not link SDL2_mixer"
 
-desktop-file-validate "$usr/share/applications/$app_id.desktop" ||
-  fail "desktop entry does not validate"
+# Both validators must have nothing to say, not even a hint or a pedantic remark.
+if ! report=$(desktop-file-validate "$usr/share/applications/$app_id.desktop" 2>&1) ||
+  [[ -n $report ]]; then
+  fail "desktop entry does not validate cleanly: $report"
+fi
 grep -qx "Exec=tovix" "$usr/share/applications/$app_id.desktop" || fail "desktop entry: Exec"
 grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "desktop entry: Icon"
-appstreamcli validate --no-net "$usr/share/metainfo/$app_id.metainfo.xml" ||
-  fail "AppStream metadata does not validate"
+if ! report=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
+  grep -Eq '^[EWIP]: ' <<<"$report"; then
+  fail "AppStream metadata does not validate cleanly: $report"
+fi
 
 # The menu and the software centre speak every language the window speaks.
 for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
@@ -78,11 +90,27 @@ done
 
 # A PNG's width and height are the two big-endian words at byte 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
-for size in 32 128; do
+# The colours of an image's fully opaque pixels, one per line as ImageMagick names them in hex.
+opaque_colours() {
+  convert "$1" -format %c histogram:info:- | grep -oE '#[0-9A-F]{6}FF' | sort -u
+}
+for size in "${icon_sizes[@]}"; do
   icon="$usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   [[ $(head -c8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$icon is no PNG"
   [[ $(png_size "$icon") == "${size}x${size}" ]] || fail "$icon is $(png_size "$icon")"
 done
+# Drawn, not enlarged: the largest rendering is pure blue and dark red on a transparent ground,
+# with edges smoothed by partial transparency rather than by mixed colours.
+largest="$usr/share/icons/hicolor/256x256/apps/$app_id.png"
+[[ $(opaque_colours "$largest") == $'#0000FFFF\n#800000FF' ]] ||
+  fail "the 256 px icon's opaque colours are not just blue and dark red: $(opaque_colours "$largest")"
+[[ $(convert "$largest" -format '%[fx:p{0,0}.a+p{255,255}.a]' info:) == 0 ]] ||
+  fail "the 256 px icon's ground is not transparent"
+[[ $(convert "$largest" -format %k info:) -gt 50 ]] ||
+  fail "the 256 px icon has the few colours of an enlarged pixel icon"
+grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the scalable icon is no SVG"
+man --warnings -l "$usr/share/man/man6/tovix.6" >/dev/null 2>"$work/man" && [[ ! -s $work/man ]] ||
+  fail "manual page has formatting errors: $(cat "$work/man")"
 
 # Run from an empty folder, so that only the program's own sounds folder can supply the cues.
 check_cue_lookup() {
