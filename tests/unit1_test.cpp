@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -248,6 +251,99 @@ TEST(Unit1, PaintsTheLargeLabelsWhiteOnTheButtonFace) {
               form.palette().color(QPalette::WindowText));
 }
 
+// WCAG 2 relative luminance and contrast ratio.
+double Luminance(QColor colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// The ground a label paints and the colour of its text, read from its pixels in `window`: the
+// ground at its top left corner, the text in the pixel that stands out most from it. Also how
+// many pixels of the label are not ground, to show that the text was drawn at all.
+struct LabelColours {
+    QColor ground;
+    QColor text;
+    int inked;
+};
+
+LabelColours ReadColours(const QImage& window, const QRect& place) {
+    LabelColours colours{window.pixelColor(place.topLeft() + QPoint(1, 1)), {}, 0};
+    double strongest = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor pixel = window.pixelColor(x, y);
+            colours.inked += pixel != colours.ground;
+            if (const double contrast = Contrast(pixel, colours.ground); contrast > strongest) {
+                strongest = contrast;
+                colours.text = pixel;
+            }
+        }
+    }
+    return colours;
+}
+
+// The colours Qt's GTK platform theme gives under Adwaita:dark, which once painted the large
+// labels light grey on white.
+QPalette AdwaitaDark() {
+    QPalette dark(QColor(0xf0f0f0), QColor(0x323232), QColor(0x4b4b4b), QColor(0x212121),
+                  QColor(0x262626), QColor(0xf0f0f0), QColor(0x4b4b4b), QColor(0x242424),
+                  QColor(0x323232));
+    dark.setColor(QPalette::ButtonText, QColor(0xf0f0f0));
+    dark.setColor(QPalette::Midlight, QColor(0x2a2a2a));
+    dark.setColor(QPalette::Shadow, QColor(0x191919));
+    return dark;
+}
+
+struct ThemeCase {
+    const char* name;
+    std::function<QPalette()> palette;
+    // The colours the labels must keep under this palette, when they are laid down.
+    std::optional<std::pair<QColor, QColor>> groundAndText;
+};
+
+void PrintTo(const ThemeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Theme : public testing::TestWithParam<ThemeCase> {};
+
+TEST_P(Theme, KeepsTheSumAndScoreReadable) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(GetParam().palette());
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage window = form.widget()->grab().toImage();
+    for (const QLabel* label : {form.Label1, form.Label2}) {
+        const LabelColours colours = ReadColours(window, label->geometry());
+        const std::string name = label->text().toStdString();
+        EXPECT_GT(colours.inked, 500) << name;
+        EXPECT_GE(Contrast(colours.text, colours.ground), 4.5)
+            << name << ": " << colours.text.name().toStdString() << " on "
+            << colours.ground.name().toStdString();
+        if (GetParam().groundAndText) {
+            EXPECT_EQ(colours.ground, GetParam().groundAndText->first) << name;
+            EXPECT_EQ(colours.text, GetParam().groundAndText->second) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unit1, Theme,
+    testing::Values(ThemeCase{"light_as_laid_out", [] { return QApplication::palette(); },
+                              std::pair{QColor(Qt::white), QColor(Qt::black)}},
+                    ThemeCase{"adwaita_dark", AdwaitaDark, std::nullopt}),
+    [](const testing::TestParamInfo<ThemeCase>& row) { return std::string(row.param.name); });
+
 // The largest difference of one colour channel between two images of the same size.
 int LargestDifference(const QImage& a, const QImage& b) {
     EXPECT_EQ(a.size(), b.size());
@@ -289,6 +385,8 @@ TEST_P(LabelCut, KeepsTheTextAsIfSeenThroughTheLabel) {
     QLabel whole(text);
     whole.setFont(label->font());
     whole.setPalette(label->palette());
+    whole.setBackgroundRole(label->backgroundRole());
+    whole.setForegroundRole(label->foregroundRole());
     whole.setAutoFillBackground(label->autoFillBackground());
     whole.setAlignment(label->alignment());
     whole.resize(label->width() + 2 * Spare, label->height());
@@ -355,6 +453,20 @@ INSTANTIATE_TEST_SUITE_P(Unit1, Scrolling,
                          [](const testing::TestParamInfo<ScrollCase>& row) {
                              return std::string(row.param.name);
                          });
+
+TEST(Unit1, TheTaskBarNamesTheProgramNotTheCaption) {
+    TForm1 form;
+    EXPECT_EQ(form.windowIconText(), QStringLiteral("Tovix"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Quiz.Score = 99;
+    form.Quiz.Completed = 99;
+    QTest::mouseClick(form.BtnBegin, Qt::LeftButton);
+    form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer());
+    QTest::mouseClick(form.BtnGo, Qt::LeftButton);
+    ASSERT_NE(form.windowTitle(), QStringLiteral("Tovix")) << "a score of 100 is celebrated";
+    EXPECT_EQ(form.windowIconText(), QStringLiteral("Tovix"));
+}
 
 TEST(Unit1, ClosingByTheCloseBoxEndsTheEventLoop) {
     TForm1 form;

@@ -1,11 +1,14 @@
 // The main of the window tests: one application object for all cases, on the offscreen
-// platform, so that the tests run without a display.
+// platform, so that the tests run without a display. Its screen is a full HD desktop, on which
+// the window opens at its stored place, unless the run names offscreen screens of its own.
 #include "TApplication.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen:"))) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TOVIX_TEST_SCREENS "/desktop.json");
+    }
     TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

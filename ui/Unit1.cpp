@@ -3,8 +3,9 @@
 #include "Accessibility.h"
 #include "ControlBehaviour.h"
 #include "Guard.h"
+#include "KeepOnScreen.h"
 
-#include <QColor>
+#include <QApplication>
 #include <QPalette>
 #include <algorithm>
 #include <utility>
@@ -26,11 +27,10 @@ constexpr char TextFamily[] = "Times New Roman";
 constexpr int LargeTextPixels = 80;
 constexpr int SmallTextPixels = 16;
 
-// The problem and score labels are painted in the caption-text colour, white by default.
-constexpr QColor CaptionTextColour{255, 255, 255};
-
 enum class Font { Window, Large, Small };
-enum class Ground { Window, CaptionText };
+// The problem and score labels stand on the ground of a text field, white by default, in the
+// text colour made for that ground, so that they stay readable under a dark desktop theme too.
+enum class Ground { Window, TextField };
 constexpr int NoTabStop = -1;
 
 using Control = std::variant<QLabel*, QPushButton*, QCheckBox*, TSpinEdit*, TComboBox*>;
@@ -65,11 +65,9 @@ void Apply(const ControlSettings& settings) {
                    [&](QLabel* label) {
                        label->setText(text);
                        label->setAlignment(settings.alignment | Qt::AlignVCenter);
-                       if (settings.ground == Ground::CaptionText) {
-                           QPalette palette = label->palette();
-                           palette.setColor(QPalette::Window, CaptionTextColour);
-                           label->setPalette(palette);
-                           label->setBackgroundRole(QPalette::Window);
+                       if (settings.ground == Ground::TextField) {
+                           label->setBackgroundRole(QPalette::Base);
+                           label->setForegroundRole(QPalette::Text);
                            label->setAutoFillBackground(true);
                        }
                    },
@@ -155,6 +153,9 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
 
 void TForm1::BuildLayout() {
     setWindowTitle(QString::fromLatin1(Caption));
+    // The task bar names the program by the application title, never by the caption, which
+    // changes at the score milestones.
+    setWindowIconText(QApplication::applicationName());
     QFont windowFont(QString::fromLatin1(WindowFontFamily));
     windowFont.setPixelSize(WindowFontPixels);
     setFont(windowFont);
@@ -169,6 +170,7 @@ void TForm1::BuildLayout() {
     setWidget(content_);
     move(Position);
     resize(ControlsExtent);
+    new KeepOnScreen(this);
 
     SpinEdit1->SetBounds(0, 200);
     SpinEdit2->SetBounds(0, 0);
@@ -178,8 +180,8 @@ void TForm1::BuildLayout() {
     // clang-format off
     const std::vector<ControlSettings> table{
         // control  {left, top, w, h}      text at start         font          hint                                               tab stop   alignment         ground
-        {Label1,    {8, 32, 417, 105},     "Hello there ",       Font::Large,  "The big problem",                                  NoTabStop, Qt::AlignRight,   Ground::CaptionText},
-        {Label2,    {8, 144, 505, 105},    "Have Fun",           Font::Large,  "The scoreboard",                                   NoTabStop, Qt::AlignHCenter, Ground::CaptionText},
+        {Label1,    {8, 32, 417, 105},     "Hello there ",       Font::Large,  "The big problem",                                  NoTabStop, Qt::AlignRight,   Ground::TextField},
+        {Label2,    {8, 144, 505, 105},    "Have Fun",           Font::Large,  "The scoreboard",                                   NoTabStop, Qt::AlignHCenter, Ground::TextField},
         {Label3,    {248, 264, 127, 25},   "Number Upper Limit", Font::Small,  "",                                                 NoTabStop, Qt::AlignLeft},
         {BtnBegin,  {520, 144, 201, 105},  "Begin",              Font::Large,  "Set a Problem",                                    0},
         {BtnGo,     {600, 32, 121, 105},   "GO",                 Font::Large,  "Test Answer",                                      1},
