@@ -6,16 +6,11 @@
 #include "Unit1.h"
 
 #include <QAbstractButton>
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -148,55 +143,6 @@ TEST(Application, IsNamedTovixAndCarriesTheProjectVersionAndDesktopEntry) {
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tovix"));
     EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.1.0.1"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.tovix.Tovix"));
-}
-
-// The window asks for faces a Linux desktop rarely has. Where one is missing, the application
-// maps it to a face chosen for it, the same on every machine, so that Qt searches for no
-// fallback; where it is installed, it is used.
-struct FaceCase {
-    const char* name;
-    std::function<QWidget*(const TForm1&)> control;
-    const char* face;
-    const char* standIn;
-    int lineHeight; // of the stand-in at the control's size, in pixels
-};
-
-void PrintTo(const FaceCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class Faces : public testing::TestWithParam<FaceCase> {};
-
-TEST_P(Faces, ResolveToTheFaceOrItsChosenStandIn) {
-    const FaceCase& row = GetParam();
-    TForm1 form;
-    const QFont font = row.control(form)->font();
-    ASSERT_EQ(font.family(), QString::fromLatin1(row.face));
-    if (QFontDatabase::hasFamily(font.family())) {
-        EXPECT_EQ(QFontInfo(font).family(), font.family());
-        return;
-    }
-    EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(row.standIn));
-    EXPECT_EQ(QFontMetrics(font).height(), row.lineHeight);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Application, Faces,
-    testing::Values(FaceCase{"window_font", [](const TForm1& f) -> QWidget* { return f.btnClose; },
-                             "MS Sans Serif", "DejaVu Sans", 13},
-                    FaceCase{"large_text", [](const TForm1& f) -> QWidget* { return f.Label1; },
-                             "Times New Roman", "Liberation Serif", 88},
-                    FaceCase{"small_text", [](const TForm1& f) -> QWidget* { return f.Label3; },
-                             "Times New Roman", "Liberation Serif", 17}),
-    [](const testing::TestParamInfo<FaceCase>& row) { return std::string(row.param.name); });
-
-// What the stand-ins rely on: a substitute never replaces a face that is installed.
-TEST(Application, AnInstalledFaceIsNeverReplacedByASubstitute) {
-    const QString installed = QStringLiteral("Liberation Sans");
-    ASSERT_TRUE(QFontDatabase::hasFamily(installed));
-    QFont::insertSubstitution(installed, QStringLiteral("Liberation Serif"));
-    const auto forget = qScopeGuard([&] { QFont::removeSubstitutions(installed); });
-    EXPECT_EQ(QFontInfo(QFont(installed)).family(), installed);
 }
 
 TEST(Icon, IsABlueTOverDarkRedLetteringOnATransparentGround) {

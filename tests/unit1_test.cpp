@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QScopeGuard>
@@ -76,6 +78,31 @@ void PrintTo(const ControlCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+// Where a laid-out face is missing, as on most Linux desktops, the window asks for the installed
+// face chosen to stand in for it, so that it looks the same on every machine and Qt searches for
+// no fallback; where the face is installed, the window asks for it.
+struct StandIn {
+    const char* face;
+    const char* standIn;
+};
+constexpr StandIn StandIns[] = {{"MS Sans Serif", "DejaVu Sans"},
+                                {"Times New Roman", "Liberation Serif"}};
+
+const StandIn* StandInFor(const QString& face) {
+    const auto found = std::ranges::find_if(
+        StandIns, [&](const StandIn& s) { return face == QLatin1String(s.face); });
+    return found == std::end(StandIns) ? nullptr : found;
+}
+
+QString FaceOrStandIn(const char* face) {
+    const QString laidOut = QString::fromLatin1(face);
+    const StandIn* standIn = StandInFor(laidOut);
+    if (!standIn || QFontDatabase::families().contains(laidOut, Qt::CaseInsensitive)) {
+        return laidOut;
+    }
+    return QString::fromLatin1(standIn->standIn);
+}
+
 class Controls : public testing::TestWithParam<ControlCase> {};
 
 TEST_P(Controls, StartAsLaidOut) {
@@ -86,7 +113,7 @@ TEST_P(Controls, StartAsLaidOut) {
     EXPECT_STREQ(control->metaObject()->className(), expected.kind);
     EXPECT_EQ(control->geometry(), expected.place);
     EXPECT_EQ(ShownText(control), QString::fromUtf8(expected.text));
-    EXPECT_EQ(control->font().family(), QString::fromLatin1(expected.family));
+    EXPECT_EQ(control->font().family(), FaceOrStandIn(expected.family));
     EXPECT_EQ(control->font().pixelSize(), expected.pixels);
     EXPECT_EQ(control->font().weight(), QFont::Normal);
     EXPECT_FALSE(control->font().italic());
@@ -160,6 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         ControlCase{"CheckBox1", "QCheckBox", {432, 264, 105, 25}, "Sound", TNR, 16, "", true}),
     [](const testing::TestParamInfo<ControlCase>& row) { return std::string(row.param.name); });
+
+TEST(Unit1, TheFacesAskedForAreTheFacesDrawn) {
+    TForm1 form;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             form.btnClose, form.Label1, form.Label3, form.SpinEdit2, form.CheckBox1}) {
+        const QFont font = control->font();
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << "no fallback stands in";
+    }
+    // The window font's stand-in keeps the 13-pixel line the layout rests on.
+    if (form.btnClose->font().family() == QLatin1String("DejaVu Sans")) {
+        EXPECT_EQ(QFontMetrics(form.btnClose->font()).height(), 13);
+    }
+}
 
 TEST(Unit1, DeclaresItsControlsInLayoutOrder) {
     TForm1 form;

@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "ControlBehaviour.h"
+#include "Faces.h"
 #include "Guard.h"
 #include "KeepOnScreen.h"
 
@@ -50,7 +51,7 @@ struct ControlSettings {
 template <typename... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
 
 QFont TextFont(Font font) {
-    QFont face(QString::fromLatin1(TextFamily));
+    QFont face(InstalledFace(QString::fromLatin1(TextFamily)));
     face.setPixelSize(font == Font::Large ? LargeTextPixels : SmallTextPixels);
     return face;
 }
@@ -156,7 +157,7 @@ void TForm1::BuildLayout() {
     // The task bar names the program by the application title, never by the caption, which
     // changes at the score milestones.
     setWindowIconText(QApplication::applicationName());
-    QFont windowFont(QString::fromLatin1(WindowFontFamily));
+    QFont windowFont(InstalledFace(QString::fromLatin1(WindowFontFamily)));
     windowFont.setPixelSize(WindowFontPixels);
     setFont(windowFont);
     // No frame, so that the scroll bars come exactly when the client area is smaller than the
