@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,16 +14,24 @@ constexpr std::pair<const char*, const char*> StandIns[] = {
     {"Times New Roman", "Liberation Serif"},
 };
 
-} // namespace
-
-QString InstalledFace(const QString& family) {
+bool IsInstalled(const QString& family) {
     // Read once: QFontDatabase::hasFamily would ask fontconfig to resolve aliases at every call,
     // which costs more than the fallback search it is meant to spare.
     static const QStringList installed = QFontDatabase::families();
+    // A family that several foundries make is listed once for each, as "Family [Foundry]".
+    const QString withFoundry = family + QStringLiteral(" [");
+    return std::ranges::any_of(installed, [&](const QString& listed) {
+        return listed.compare(family, Qt::CaseInsensitive) == 0 ||
+               listed.startsWith(withFoundry, Qt::CaseInsensitive);
+    });
+}
+
+} // namespace
+
+QString InstalledFace(const QString& family) {
     for (const auto& [face, standIn] : StandIns) {
         if (family == QLatin1String(face)) {
-            return installed.contains(family, Qt::CaseInsensitive) ? family
-                                                                   : QString::fromLatin1(standIn);
+            return IsInstalled(family) ? family : QString::fromLatin1(standIn);
         }
     }
     return family;
