@@ -161,7 +161,7 @@ TEST_F(ControlBehaviourTest, SwitchingOffTheFocusedBeginLeavesNoControlFocused) 
     EXPECT_TRUE(window_.BtnGo->isDefault());
 }
 
-TEST_F(ControlBehaviourTest, ShiftTabAfterASwitchOffWrapsFromItsPlace) {
+TEST_F(ControlBehaviourTest, ShiftTabAfterASwitchOffGoesToTheLastControl) {
     window_.BtnBegin->setEnabled(false);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     Press(Qt::Key_Tab, Qt::ShiftModifier);

@@ -5,8 +5,8 @@
 class QWidget;
 
 // Hides the tooltip of one window's control at once when the pointer leaves that control; Qt
-// keeps it up 0.3 s longer. Moving within a control (a spin field's text and its arrows) keeps
-// it. It watches the application's events, so make it a child of the window it serves.
+// keeps it up 0.3 s longer. Moving from a spin field's text to its arrows is not leaving it.
+// It watches the application's events, so make it a child of the window it serves.
 class LeaveTipFilter : public QObject {
     Q_OBJECT
 public:
