@@ -305,17 +305,19 @@ double Contrast(QColor a, QColor b) {
     return (light + 0.05) / (dark + 0.05);
 }
 
-// The ground a label paints and the colour of its text, read from its pixels in `window`: the
-// ground at its top left corner, the text in the pixel that stands out most from it. Also how
-// many pixels of the label are not ground, to show that the text was drawn at all.
+// The ground a label paints and the colour of its text, read from its pixels in `window` less a
+// 2-pixel rim that a neighbour may overlap: the ground at the top left corner, the text in the
+// pixel that stands out most from it. Also how many pixels are not ground, to show that the text
+// was drawn at all.
 struct LabelColours {
     QColor ground;
     QColor text;
     int inked;
 };
 
-LabelColours ReadColours(const QImage& window, const QRect& place) {
-    LabelColours colours{window.pixelColor(place.topLeft() + QPoint(1, 1)), {}, 0};
+LabelColours ReadColours(const QImage& window, const QRect& label) {
+    const QRect place = label.adjusted(2, 2, -2, -2);
+    LabelColours colours{window.pixelColor(place.topLeft()), {}, 0};
     double strongest = 0;
     for (int y = place.top(); y <= place.bottom(); ++y) {
         for (int x = place.left(); x <= place.right(); ++x) {
