@@ -301,8 +301,9 @@ double Luminance(QColor colour) {
 }
 
 double Contrast(QColor a, QColor b) {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-    return (light + 0.05) / (dark + 0.05);
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The ground a label paints and the colour of its text, read from its pixels in `window` less a
@@ -361,7 +362,7 @@ QPalette AdwaitaDark() {
 struct ThemeCase {
     const char* name;
     std::function<QPalette()> palette;
-    // The colours the labels must keep under this palette, when they are laid down.
+    // The exact ground and text the labels keep under this palette, where the layout fixes them.
     std::optional<std::pair<QColor, QColor>> groundAndText;
 };
 
