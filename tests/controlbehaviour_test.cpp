@@ -254,13 +254,13 @@ TEST_F(ControlBehaviourTest, WithEverythingOffTabFindsNothing) {
 
 TEST_F(ControlBehaviourTest, AClickAnywhereInTheSoundBoxTicksOrUnticksIt) {
     const QRect area = window_.CheckBox1->rect();
-    const QPoint corners[] = {area.topLeft(),
-                              area.topRight(),
-                              area.bottomRight(),
-                              area.bottomLeft(),
-                              {area.right(), area.center().y()}};
+    const QPoint awayFromTheBox[] = {area.topLeft(),
+                                     area.topRight(),
+                                     area.bottomRight(),
+                                     area.bottomLeft(),
+                                     {area.right(), area.center().y()}};
     bool ticked = false;
-    for (const QPoint point : corners) {
+    for (const QPoint point : awayFromTheBox) {
         QTest::mouseClick(window_.CheckBox1, Qt::LeftButton, {}, point);
         ticked = !ticked;
         EXPECT_EQ(window_.CheckBox1->isChecked(), ticked) << point.x() << ", " << point.y();
