@@ -15,6 +15,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,26 +161,77 @@ TEST_F(ControlBehaviourTest, SwitchingOffTheFocusedBeginLeavesNoControlFocused) 
     EXPECT_TRUE(window_.BtnGo->isDefault());
 }
 
-TEST_F(ControlBehaviourTest, ShiftTabAfterASwitchOffWrapsFromItsPlace) {
+TEST_F(ControlBehaviourTest, ShiftTabAfterASwitchOffGoesToTheLastControl) {
     window_.BtnBegin->setEnabled(false);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), window_.CheckBox1);
 }
 
-TEST_F(ControlBehaviourTest, TabResumesAfterAFieldOrBoxSwitchedOff) {
+TEST_F(ControlBehaviourTest, AfterAFieldOrBoxSwitchedOffTabStartsTheOrderAfresh) {
     window_.SpinEdit1->setFocus(Qt::TabFocusReason);
     window_.SpinEdit1->setEnabled(false);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     Press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), window_.SpinEdit2);
+    EXPECT_EQ(QApplication::focusWidget(), window_.BtnBegin);
 
     window_.Operator->setFocus(Qt::TabFocusReason);
     window_.Operator->setEnabled(false);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), window_.SpinEdit2);
+    EXPECT_EQ(QApplication::focusWidget(), window_.CheckBox1);
 }
+
+// A right answer sent from the keyboard switches the focused GO off: the next Tab must find
+// Begin, the first control on, not Exit after GO, so that Tab and Enter set the next problem
+// rather than end the game.
+struct AfterRightCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    std::function<QWidget*(const TForm1&)> expected;
+};
+
+void PrintTo(const AfterRightCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class AfterARightAnswer : public testing::TestWithParam<AfterRightCase> {};
+
+TEST_P(AfterARightAnswer, TabGoesToAnEndOfTheTabOrder) {
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    press(Qt::Key_Space); // Begin
+    press(Qt::Key_Tab);   // GO
+    press(Qt::Key_Tab);   // Exit
+    press(Qt::Key_Tab);   // the answer field, the limit field being off
+    ASSERT_EQ(QApplication::focusWidget(), form.SpinEdit2);
+    QTest::keyClicks(form.SpinEdit2, QString::number(form.Quiz.CorrectAnswer()));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), form.BtnGo);
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.Label2->text(), "Well done");
+    ASSERT_EQ(QApplication::focusWidget(), &form) << "no control keeps the focus";
+
+    press(Qt::Key_Tab, GetParam().modifiers);
+    EXPECT_EQ(QApplication::focusWidget(), GetParam().expected(form));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlBehaviour, AfterARightAnswer,
+    testing::Values(AfterRightCase{"tab_finds_begin",
+                                   {},
+                                   [](const TForm1& f) -> QWidget* { return f.BtnBegin; }},
+                    AfterRightCase{"shift_tab_finds_the_last_control", Qt::ShiftModifier,
+                                   [](const TForm1& f) -> QWidget* { return f.CheckBox1; }}),
+    [](const testing::TestParamInfo<AfterRightCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ControlBehaviourTest, AClickAfterASwitchOffStartsTabFromTheClickedControl) {
     window_.BtnBegin->setEnabled(false);
@@ -196,6 +248,23 @@ TEST_F(ControlBehaviourTest, WithEverythingOffTabFindsNothing) {
     EXPECT_EQ(QApplication::focusWidget(), &window_);
     Press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), &window_);
+}
+
+// The Sound box
+
+TEST_F(ControlBehaviourTest, AClickAnywhereInTheSoundBoxTicksOrUnticksIt) {
+    const QRect area = window_.CheckBox1->rect();
+    const QPoint awayFromTheBox[] = {area.topLeft(),
+                                     area.topRight(),
+                                     area.bottomRight(),
+                                     area.bottomLeft(),
+                                     {area.right(), area.center().y()}};
+    bool ticked = false;
+    for (const QPoint point : awayFromTheBox) {
+        QTest::mouseClick(window_.CheckBox1, Qt::LeftButton, {}, point);
+        ticked = !ticked;
+        EXPECT_EQ(window_.CheckBox1->isChecked(), ticked) << point.x() << ", " << point.y();
+    }
 }
 
 // Tooltips
@@ -250,5 +319,52 @@ TEST_F(ControlBehaviourTest, ARestingPointerShowsTheHint) {
     QTest::mouseMove(&window_, {730, 320});
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, ToolTipDurationMs / 2));
 }
+
+// Leaving a control takes its tooltip away at once; Qt's own delay would leave it up over
+// whatever the pointer moved to.
+struct LeaveCase {
+    const char* name;
+    std::function<QWidget*(const TForm1&)> control;
+    const char* hint;
+    QPoint ground; // a point of the window, outside every control
+};
+
+void PrintTo(const LeaveCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LeavingAControl : public testing::TestWithParam<LeaveCase> {};
+
+TEST_P(LeavingAControl, HidesItsTooltipAtOnce) {
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto hideLeftover = qScopeGuard([] { QToolTip::hideText(); });
+    QWidget* control = GetParam().control(form);
+    QTest::mouseMove(control, control->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    ASSERT_EQ(QToolTip::text(), GetParam().hint);
+    QTest::mouseMove(form.widget(), GetParam().ground);
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlBehaviour, LeavingAControl,
+    testing::Values(LeaveCase{"problem_label",
+                              [](const TForm1& f) -> QWidget* { return f.Label1; },
+                              "The big problem",
+                              {4, 80}},
+                    LeaveCase{"begin_button",
+                              [](const TForm1& f) -> QWidget* { return f.BtnBegin; },
+                              "Set a Problem",
+                              {600, 260}},
+                    LeaveCase{"answer_field_text",
+                              [](const TForm1& f) -> QWidget* {
+                                  return f.SpinEdit2->findChild<QLineEdit*>();
+                              },
+                              "Answers go here",
+                              {500, 10}}),
+    [](const testing::TestParamInfo<LeaveCase>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -174,6 +175,70 @@ TEST_F(Game, BeginKeepsThePreviousAnswerInTheField) {
     const QString answer = form_.SpinEdit2->text();
     Begin();
     EXPECT_EQ(form_.SpinEdit2->text(), answer);
+}
+
+// A number too wide for the answer field. The program writes it there (Cheat, an arrow step)
+// and the field must show it from its first digit, as a platform edit box does: a child who
+// sees the last digits of 24388 reads 4388.
+struct WrittenCase {
+    const char* name;
+    std::function<void(TForm1&)> write;
+    const char* shown;
+};
+
+void PrintTo(const WrittenCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WrittenAnswer : public Game, public testing::WithParamInterface<WrittenCase> {};
+
+TEST_P(WrittenAnswer, ShowsFromItsFirstDigit) {
+    Begin();
+    GetParam().write(form_);
+    QLineEdit* edit = form_.SpinEdit2->findChild<QLineEdit*>();
+    edit->repaint(); // the line edit scrolls its text as it paints
+    ASSERT_EQ(form_.SpinEdit2->text(), GetParam().shown);
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width());
+    EXPECT_EQ(edit->cursorPositionAt({1, edit->height() / 2}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, WrittenAnswer,
+    testing::Values(WrittenCase{"cheat_on_134_x_182",
+                                [](TForm1& form) {
+                                    form.Quiz.OpChar = U'x';
+                                    form.Quiz.Number1 = 134;
+                                    form.Quiz.Number2 = 182;
+                                    QTest::mouseClick(form.BtnGo, Qt::LeftButton);
+                                    QTest::mouseClick(form.btnCheat, Qt::LeftButton);
+                                },
+                                "24388"},
+                    WrittenCase{"up_key",
+                                [](TForm1& form) {
+                                    QTest::mouseClick(form.SpinEdit2, Qt::LeftButton);
+                                    QTest::keyClick(form.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+                                    QTest::keyClicks(form.SpinEdit2, QStringLiteral("99999"));
+                                    QTest::keyClick(form.SpinEdit2, Qt::Key_Up);
+                                },
+                                "100000"},
+                    WrittenCase{"down_key",
+                                [](TForm1& form) {
+                                    QTest::mouseClick(form.SpinEdit2, Qt::LeftButton);
+                                    QTest::keyClick(form.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+                                    QTest::keyClicks(form.SpinEdit2, QStringLiteral("-99999"));
+                                    QTest::keyClick(form.SpinEdit2, Qt::Key_Down);
+                                },
+                                "-100000"}),
+    [](const testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
+
+TEST_F(Game, TypingAWideAnswerKeepsTheCaretInView) {
+    Begin();
+    Type(form_.SpinEdit2, QStringLiteral("1234567"));
+    QLineEdit* edit = form_.SpinEdit2->findChild<QLineEdit*>();
+    edit->repaint();
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width());
+    EXPECT_EQ(edit->cursorPosition(), 7);
+    EXPECT_EQ(edit->cursorPositionAt({edit->width() - 2, edit->height() / 2}), 7);
 }
 
 TEST_F(Game, AnAnswerThatIsNotANumberCountsAsZero) {

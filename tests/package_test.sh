@@ -64,7 +64,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Recommends) == "qt6-wayland, qt6-translations-l10n" ]] || fail "Recommends: $(field Recommends)"
 depends=$(field Depends)
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libsdl2-2.0-0 \
-  fonts-liberation; do
+  fonts-dejavu-core fonts-liberation; do
   [[ ", $depends," =~ ,\ $dependency[\ ,] ]] || fail "Depends lacks $dependency: $depends"
 done
 # The X11 platform plugin comes with libqt6gui6; qt6-qpa-plugins holds only others.

@@ -2,14 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -73,6 +78,31 @@ void PrintTo(const ControlCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+// Where a laid-out face is missing, as on most Linux desktops, the window asks for the installed
+// face chosen to stand in for it, so that it looks the same on every machine and Qt searches for
+// no fallback; where the face is installed, the window asks for it.
+struct StandIn {
+    const char* face;
+    const char* standIn;
+};
+constexpr StandIn StandIns[] = {{"MS Sans Serif", "DejaVu Sans"},
+                                {"Times New Roman", "Liberation Serif"}};
+
+const StandIn* StandInFor(const QString& face) {
+    const auto found = std::ranges::find_if(
+        StandIns, [&](const StandIn& s) { return face == QLatin1String(s.face); });
+    return found == std::end(StandIns) ? nullptr : found;
+}
+
+QString FaceOrStandIn(const char* face) {
+    const QString laidOut = QString::fromLatin1(face);
+    const StandIn* standIn = StandInFor(laidOut);
+    if (!standIn || QFontDatabase::families().contains(laidOut, Qt::CaseInsensitive)) {
+        return laidOut;
+    }
+    return QString::fromLatin1(standIn->standIn);
+}
+
 class Controls : public testing::TestWithParam<ControlCase> {};
 
 TEST_P(Controls, StartAsLaidOut) {
@@ -83,7 +113,7 @@ TEST_P(Controls, StartAsLaidOut) {
     EXPECT_STREQ(control->metaObject()->className(), expected.kind);
     EXPECT_EQ(control->geometry(), expected.place);
     EXPECT_EQ(ShownText(control), QString::fromUtf8(expected.text));
-    EXPECT_EQ(control->font().family(), QString::fromLatin1(expected.family));
+    EXPECT_EQ(control->font().family(), FaceOrStandIn(expected.family));
     EXPECT_EQ(control->font().pixelSize(), expected.pixels);
     EXPECT_EQ(control->font().weight(), QFont::Normal);
     EXPECT_FALSE(control->font().italic());
@@ -157,6 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         ControlCase{"CheckBox1", "QCheckBox", {432, 264, 105, 25}, "Sound", TNR, 16, "", true}),
     [](const testing::TestParamInfo<ControlCase>& row) { return std::string(row.param.name); });
+
+TEST(Unit1, TheFacesAskedForAreTheFacesDrawn) {
+    TForm1 form;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             form.btnClose, form.Label1, form.Label3, form.SpinEdit2, form.CheckBox1}) {
+        const QFont font = control->font();
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << "no fallback stands in";
+    }
+    // The window font's stand-in keeps the 13-pixel line the layout rests on.
+    if (form.btnClose->font().family() == QLatin1String("DejaVu Sans")) {
+        EXPECT_EQ(QFontMetrics(form.btnClose->font()).height(), 13);
+    }
+}
 
 TEST(Unit1, DeclaresItsControlsInLayoutOrder) {
     TForm1 form;
@@ -248,6 +291,116 @@ TEST(Unit1, PaintsTheLargeLabelsWhiteOnTheButtonFace) {
               form.palette().color(QPalette::WindowText));
 }
 
+// WCAG 2 relative luminance and contrast ratio.
+double Luminance(QColor colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ground a label paints and the colour of its text, read from its pixels in `window` less a
+// 2-pixel rim that a neighbour may overlap: the ground at the top left corner, the text in the
+// pixel that stands out most from it. Also how many pixels are not ground, to show that the text
+// was drawn at all.
+struct LabelColours {
+    QColor ground;
+    QColor text;
+    int inked;
+};
+
+LabelColours ReadColours(const QImage& window, const QRect& label) {
+    const QRect place = label.adjusted(2, 2, -2, -2);
+    LabelColours colours{window.pixelColor(place.topLeft()), {}, 0};
+    double strongest = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor pixel = window.pixelColor(x, y);
+            colours.inked += pixel != colours.ground;
+            if (const double contrast = Contrast(pixel, colours.ground); contrast > strongest) {
+                strongest = contrast;
+                colours.text = pixel;
+            }
+        }
+    }
+    return colours;
+}
+
+// The colours Qt's GTK platform theme gives under Adwaita:dark, which once painted the large
+// labels light grey on white.
+QPalette AdwaitaDark() {
+    struct RoleColours {
+        QPalette::ColorRole role;
+        QRgb normal;
+        QRgb disabled;
+    };
+    constexpr RoleColours colours[] = {
+        {QPalette::WindowText, 0xf0f0f0, 0x828282}, {QPalette::Button, 0x323232, 0x323232},
+        {QPalette::Light, 0x4b4b4b, 0x4b4b4b},      {QPalette::Midlight, 0x2a2a2a, 0x2a2a2a},
+        {QPalette::Dark, 0x212121, 0xbebebe},       {QPalette::Mid, 0x262626, 0x262626},
+        {QPalette::Text, 0xf0f0f0, 0x828282},       {QPalette::BrightText, 0x4b4b4b, 0x4b4b4b},
+        {QPalette::ButtonText, 0xf0f0f0, 0x828282}, {QPalette::Base, 0x242424, 0x323232},
+        {QPalette::Window, 0x323232, 0x323232},     {QPalette::Shadow, 0x191919, 0x252525},
+        {QPalette::Highlight, 0x308cc6, 0x919191},  {QPalette::HighlightedText, 0xf0f0f0, 0xf0f0f0},
+    };
+    QPalette dark;
+    for (const RoleColours& c : colours) {
+        dark.setColor(QPalette::Active, c.role, QColor(c.normal));
+        dark.setColor(QPalette::Inactive, c.role, QColor(c.normal));
+        dark.setColor(QPalette::Disabled, c.role, QColor(c.disabled));
+    }
+    return dark;
+}
+
+struct ThemeCase {
+    const char* name;
+    std::function<QPalette()> palette;
+    // The exact ground and text the labels keep under this palette, where the layout fixes them.
+    std::optional<std::pair<QColor, QColor>> groundAndText;
+};
+
+void PrintTo(const ThemeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class Theme : public testing::TestWithParam<ThemeCase> {};
+
+TEST_P(Theme, KeepsTheSumAndScoreReadable) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(GetParam().palette());
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage window = form.widget()->grab().toImage();
+    for (const QLabel* label : {form.Label1, form.Label2}) {
+        const LabelColours colours = ReadColours(window, label->geometry());
+        const std::string name = label->text().toStdString();
+        EXPECT_GT(colours.inked, 500) << name;
+        EXPECT_GE(Contrast(colours.text, colours.ground), 4.5)
+            << name << ": " << colours.text.name().toStdString() << " on "
+            << colours.ground.name().toStdString();
+        if (GetParam().groundAndText) {
+            EXPECT_EQ(colours.ground, GetParam().groundAndText->first) << name;
+            EXPECT_EQ(colours.text, GetParam().groundAndText->second) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unit1, Theme,
+    testing::Values(ThemeCase{"light_as_laid_out", [] { return QApplication::palette(); },
+                              std::pair{QColor(Qt::white), QColor(Qt::black)}},
+                    ThemeCase{"adwaita_dark", AdwaitaDark, std::nullopt}),
+    [](const testing::TestParamInfo<ThemeCase>& row) { return std::string(row.param.name); });
+
 // The largest difference of one colour channel between two images of the same size.
 int LargestDifference(const QImage& a, const QImage& b) {
     EXPECT_EQ(a.size(), b.size());
@@ -289,6 +442,8 @@ TEST_P(LabelCut, KeepsTheTextAsIfSeenThroughTheLabel) {
     QLabel whole(text);
     whole.setFont(label->font());
     whole.setPalette(label->palette());
+    whole.setBackgroundRole(label->backgroundRole());
+    whole.setForegroundRole(label->foregroundRole());
     whole.setAutoFillBackground(label->autoFillBackground());
     whole.setAlignment(label->alignment());
     whole.resize(label->width() + 2 * Spare, label->height());
@@ -355,6 +510,20 @@ INSTANTIATE_TEST_SUITE_P(Unit1, Scrolling,
                          [](const testing::TestParamInfo<ScrollCase>& row) {
                              return std::string(row.param.name);
                          });
+
+TEST(Unit1, TheTaskBarNamesTheProgramNotTheCaption) {
+    TForm1 form;
+    EXPECT_EQ(form.windowIconText(), QStringLiteral("Tovix"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Quiz.Score = 99;
+    form.Quiz.Completed = 99;
+    QTest::mouseClick(form.BtnBegin, Qt::LeftButton);
+    form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer());
+    QTest::mouseClick(form.BtnGo, Qt::LeftButton);
+    ASSERT_NE(form.windowTitle(), QStringLiteral("Tovix")) << "a score of 100 is celebrated";
+    EXPECT_EQ(form.windowIconText(), QStringLiteral("Tovix"));
+}
 
 TEST(Unit1, ClosingByTheCloseBoxEndsTheEventLoop) {
     TForm1 form;

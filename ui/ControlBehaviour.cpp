@@ -2,6 +2,7 @@
 
 #include "DisabledTipFilter.h"
 #include "FocusKeeper.h"
+#include "LeaveTipFilter.h"
 #include "TovixStyle.h"
 
 #include <QApplication>
@@ -37,5 +38,6 @@ void InstallControlBehaviour(QWidget* window) {
     LimitToolTipDurations(window);
     MakeButtonsAutoDefault(window);
     new DisabledTipFilter(window);
+    new LeaveTipFilter(window);
     new FocusKeeper(window);
 }

@@ -10,9 +10,10 @@ inline constexpr int ToolTipDurationMs = 2500;
 // hints, before it is shown:
 //   - the application's style becomes TovixStyle unless it already is one (tooltip and spin
 //     arrow timings, spin arrow places);
-//   - every tooltip in the window hides after ToolTipDurationMs;
+//   - every tooltip in the window hides after ToolTipDurationMs, or at once when the pointer
+//     leaves its control;
 //   - switched-off controls show no tooltip;
 //   - the focused push button is the default one and Enter presses it, as Space does;
-//   - when the focused control is switched off the window holds the focus, and Tab goes on
-//     from that control's place in the tab order.
+//   - when the focused control is switched off the window holds the focus, and Tab then goes to
+//     the first available control in the tab order, Shift+Tab to the last.
 void InstallControlBehaviour(QWidget* window);

@@ -1,7 +1,6 @@
 #include "FocusKeeper.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -24,18 +23,13 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
             !static_cast<QWidget*>(watched)->isEnabled()) {
             // Qt is handing the focus on from a control just switched off; the window takes it
             // instead, before the next control sees any of it.
-            left_ = static_cast<QWidget*>(watched);
             window_->setFocus(Qt::OtherFocusReason);
         }
         break;
-    case QEvent::FocusIn:
-        if (InWindow(watched) && watched != window_) {
-            left_ = nullptr;
-        }
-        break;
     case QEvent::KeyPress:
-        if (watched == window_ && left_ && QApplication::focusWidget() == window_) {
-            return ResumeTab(*static_cast<QKeyEvent*>(event));
+        // The window takes no focus of its own, so holding it means a control was switched off.
+        if (watched == window_ && QApplication::focusWidget() == window_) {
+            return GiveTab(*static_cast<QKeyEvent*>(event));
         }
         break;
     default:
@@ -44,29 +38,29 @@ bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool FocusKeeper::ResumeTab(const QKeyEvent& key) {
+bool FocusKeeper::GiveTab(const QKeyEvent& key) {
     const bool backwards = key.key() == Qt::Key_Backtab ||
                            (key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier));
     if (!backwards && key.key() != Qt::Key_Tab) {
         return false;
     }
-    if (QWidget* next = NextInChain(!backwards)) {
+    if (QWidget* next = EndOfChain(!backwards)) {
         next->setFocus(backwards ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     }
     return true;
 }
 
-QWidget* FocusKeeper::NextInChain(bool forward) const {
+QWidget* FocusKeeper::EndOfChain(bool first) const {
     const auto takesTab = [this](const QWidget* w) {
-        return w != window_ && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
-               w->isEnabled() && w->isVisibleTo(window_) && window_->isAncestorOf(w);
+        return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() &&
+               w->isVisibleTo(window_) && window_->isAncestorOf(w);
     };
-    QWidget* w = left_;
-    do {
-        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    // The window heads its own tab chain, so the chain runs from just after it round to it.
+    for (QWidget* w = first ? window_->nextInFocusChain() : window_->previousInFocusChain();
+         w != window_; w = first ? w->nextInFocusChain() : w->previousInFocusChain()) {
         if (takesTab(w)) {
             return w;
         }
-    } while (w != left_);
+    }
     return nullptr;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 class QKeyEvent;
 class QWidget;
 
-// Keeps the keyboard focus of one window where the user left it when the focused control is
-// switched off: instead of Qt's move to the next control, the window itself holds the focus,
-// and the next Tab or Shift+Tab goes on from the switched-off control's place in the tab chain.
+// Keeps the keyboard focus of one window when the focused control is switched off: instead of
+// Qt's move to the next control, the window itself holds the focus, and the next Tab goes to the
+// first available control in the tab order, Shift+Tab to the last. So after a right answer sent
+// from the keyboard, Tab finds Begin again rather than the control after GO.
 // It watches the application's events, so make it a child of the window it keeps.
 class FocusKeeper : public QObject {
     Q_OBJECT
@@ -21,11 +21,9 @@ protected:
 
 private:
     bool InWindow(QObject* object) const;
-    // The next control, after (or before) the one switched off, that Tab may give the focus to.
-    QWidget* NextInChain(bool forward) const;
-    bool ResumeTab(const QKeyEvent& key);
+    // The first (or last) control in the tab chain that Tab may give the focus to.
+    QWidget* EndOfChain(bool first) const;
+    bool GiveTab(const QKeyEvent& key);
 
     QWidget* window_;
-    // The switched-off control that had the focus, while the window holds it.
-    QPointer<QWidget> left_;
 };

@@ -45,7 +45,10 @@ void TSpinEdit::SetValue(int32_t value) {
     if (HasBounds()) {
         value = std::clamp(value, minValue_, maxValue_);
     }
+    // A value too wide for the field shows from its first character, as a platform edit box
+    // shows it: set with the caret at its end, it would show its last digits, a wrong number.
     lineEdit()->setText(QString::number(value));
+    lineEdit()->setCursorPosition(0);
 }
 
 void TSpinEdit::stepBy(int steps) {

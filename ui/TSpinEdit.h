@@ -17,7 +17,7 @@ public:
 
     // The text read as a number; MinValue when the text is not one.
     int32_t Value() const;
-    // Writes the decimal text, first held to the bounds when they differ.
+    // Writes the decimal text, first held to the bounds when they differ, shown from its start.
     void SetValue(int32_t value);
 
     // How many keys the field has refused with the beep since it was made.

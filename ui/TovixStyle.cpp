@@ -45,3 +45,12 @@ QRect TovixStyle::subControlRect(ComplexControl control, const QStyleOptionCompl
         return field;
     }
 }
+
+QRect TovixStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                 const QWidget* widget) const {
+    // A check box answers a click anywhere in its area, not only on its box and text.
+    if (element == SE_CheckBoxClickRect) {
+        return option->rect;
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}

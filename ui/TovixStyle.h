@@ -3,9 +3,10 @@
 #include <QProxyStyle>
 
 // The program's style: the platform's own look, with the tooltip and spin arrow timings the game
-// relies on, spin steps of one whatever the modifier keys, and spin arrows inside the field's
-// frame at its right end. Set it on the application
-// before the window's spin fields are shown (InstallControlBehaviour does so when it is missing).
+// relies on, spin steps of one whatever the modifier keys, spin arrows inside the field's
+// frame at its right end, and check boxes that take a click anywhere in their area. Set it on
+// the application before the window's spin fields are shown (InstallControlBehaviour does so
+// when it is missing).
 class TovixStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -30,4 +31,6 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                          SubControl subControl, const QWidget* widget = nullptr) const override;
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget = nullptr) const override;
 };

@@ -2,10 +2,12 @@
 
 #include "Accessibility.h"
 #include "ControlBehaviour.h"
+#include "Faces.h"
 #include "Guard.h"
+#include "KeepOnScreen.h"
 #include "QuizTexts.h"
 
-#include <QColor>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPalette>
 #include <algorithm>
@@ -28,14 +30,13 @@ constexpr char TextFamily[] = "Times New Roman";
 constexpr int LargeTextPixels = 80;
 constexpr int SmallTextPixels = 16;
 
-// The problem and score labels are painted in the caption-text colour, white by default.
-constexpr QColor CaptionTextColour{255, 255, 255};
-
 // The translations know the layout's texts and hints by the window's class.
 constexpr char TextContext[] = "TForm1";
 
 enum class Font { Window, Large, Small };
-enum class Ground { Window, CaptionText };
+// The problem and score labels stand on the ground of a text field, white by default, in the
+// text colour made for that ground, so that they stay readable under a dark desktop theme too.
+enum class Ground { Window, TextField };
 constexpr int NoTabStop = -1;
 
 using Control = std::variant<QLabel*, QPushButton*, QCheckBox*, TSpinEdit*, TComboBox*>;
@@ -55,7 +56,7 @@ struct ControlSettings {
 template <typename... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
 
 QFont TextFont(Font font) {
-    QFont face(QString::fromLatin1(TextFamily));
+    QFont face(InstalledFace(QString::fromLatin1(TextFamily)));
     face.setPixelSize(font == Font::Large ? LargeTextPixels : SmallTextPixels);
     return face;
 }
@@ -70,11 +71,9 @@ void Apply(const ControlSettings& settings) {
                    [&](QLabel* label) {
                        label->setText(text);
                        label->setAlignment(settings.alignment | Qt::AlignVCenter);
-                       if (settings.ground == Ground::CaptionText) {
-                           QPalette palette = label->palette();
-                           palette.setColor(QPalette::Window, CaptionTextColour);
-                           label->setPalette(palette);
-                           label->setBackgroundRole(QPalette::Window);
+                       if (settings.ground == Ground::TextField) {
+                           label->setBackgroundRole(QPalette::Base);
+                           label->setForegroundRole(QPalette::Text);
                            label->setAutoFillBackground(true);
                        }
                    },
@@ -161,7 +160,10 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
 
 void TForm1::BuildLayout() {
     setWindowTitle(QString::fromLatin1(Caption));
-    QFont windowFont(QString::fromLatin1(WindowFontFamily));
+    // The task bar names the program by the application title, never by the caption, which
+    // changes at the score milestones.
+    setWindowIconText(QApplication::applicationName());
+    QFont windowFont(InstalledFace(QString::fromLatin1(WindowFontFamily)));
     windowFont.setPixelSize(WindowFontPixels);
     setFont(windowFont);
     // No frame, so that the scroll bars come exactly when the client area is smaller than the
@@ -175,6 +177,7 @@ void TForm1::BuildLayout() {
     setWidget(content_);
     move(Position);
     resize(ControlsExtent);
+    new KeepOnScreen(this);
 
     SpinEdit1->SetBounds(0, 200);
     SpinEdit2->SetBounds(0, 0);
@@ -185,8 +188,8 @@ void TForm1::BuildLayout() {
     const std::vector<ControlSettings> table{
         // control  {left, top, w, h}      text at start                      font          hint                                                            tab stop   alignment         ground
         //: Right-aligned next to the answer field: keep the space at the end.
-        {Label1,    {8, 32, 417, 105},     QT_TR_NOOP("Hello there "),        Font::Large,  QT_TR_NOOP("The big problem"),                                  NoTabStop, Qt::AlignRight,   Ground::CaptionText},
-        {Label2,    {8, 144, 505, 105},    QT_TR_NOOP("Have Fun"),            Font::Large,  QT_TR_NOOP("The scoreboard"),                                   NoTabStop, Qt::AlignHCenter, Ground::CaptionText},
+        {Label1,    {8, 32, 417, 105},     QT_TR_NOOP("Hello there "),        Font::Large,  QT_TR_NOOP("The big problem"),                                  NoTabStop, Qt::AlignRight,   Ground::TextField},
+        {Label2,    {8, 144, 505, 105},    QT_TR_NOOP("Have Fun"),            Font::Large,  QT_TR_NOOP("The scoreboard"),                                   NoTabStop, Qt::AlignHCenter, Ground::TextField},
         {Label3,    {248, 264, 127, 25},   QT_TR_NOOP("Number Upper Limit"),  Font::Small,  "",                                                             NoTabStop, Qt::AlignLeft},
         {BtnBegin,  {520, 144, 201, 105},  QT_TR_NOOP("Begin"),               Font::Large,  QT_TR_NOOP("Set a Problem"),                                    0},
         //: A button 121 pixels wide in 80-pixel letters: two capitals fit.
