@@ -222,7 +222,9 @@ private:
 // Records what the server's sink plays, from its monitor through parec, until it is destroyed.
 // The sink plays without pause, silence included, at its rate by the system's monotonic clock,
 // so frame n of the recording played Rate frames a second after frame 0; when frame 0 played is
-// bounded by the block that arrived soonest after it was played.
+// estimated from the block that arrived soonest after it was played. That estimate may run a
+// few milliseconds early, as a null sink renders a little ahead of the clock; when a frame
+// arrived here is late by the recording's own latency instead.
 class SinkRecorder {
 public:
     using Samples = std::vector<int16_t>; // left/right pairs
@@ -301,7 +303,13 @@ public:
         const std::lock_guard lock(mutex_);
         return samples_.size() / Server::Channels;
     }
-    // When the sink played the frame, by the steady clock; at most a block's arrival late.
+    // When the frame arrived here: an upper bound on when the sink played it.
+    Clock::time_point ArrivedAt(size_t frame) const {
+        const std::lock_guard lock(mutex_);
+        const auto block = std::ranges::upper_bound(arrivals_, frame, {}, &Arrival::endFrame);
+        return block != arrivals_.end() ? block->time : Clock::time_point::max();
+    }
+    // When the sink played the frame, by the steady clock, estimated as above.
     Clock::time_point PlayedAt(size_t frame) const {
         const std::lock_guard lock(mutex_);
         return firstFramePlayed_ + std::chrono::duration_cast<Clock::duration>(
@@ -338,6 +346,7 @@ private:
                 samples_.push_back(static_cast<int16_t>(static_cast<uint16_t>(low | high << 8)));
             }
             pending.erase(0, whole * 2);
+            arrivals_.push_back({samples_.size() / Server::Channels, arrived});
             const double seconds = double(samples_.size() / Server::Channels) / Server::Rate;
             firstFramePlayed_ =
                 std::min(firstFramePlayed_, arrived - std::chrono::duration_cast<Clock::duration>(
@@ -350,6 +359,11 @@ private:
     std::thread reader_;
     mutable std::mutex mutex_;
     Samples samples_;
+    struct Arrival {
+        size_t endFrame; // the frames before this one had arrived
+        Clock::time_point time;
+    };
+    std::vector<Arrival> arrivals_;
     Clock::time_point firstFramePlayed_ = Clock::time_point::max();
 };
 
