@@ -24,11 +24,16 @@ constexpr double HighestSampleRate = 384000;
 
 void RefuseUnheardOfRates(SDL_RWops* sound, const std::filesystem::path& file) {
     const auto rate = DeclaredSampleRate(sound);
-    if (rate && !(*rate >= LowestSampleRate && *rate <= HighestSampleRate)) {
-        CannotPlay(file, "its header declares a sample rate of " +
-                             std::to_string(std::llround(std::isfinite(*rate) ? *rate : 0)) +
-                             " Hz, outside the 4000 to 384000 Hz of real sounds");
+    if (!rate || (*rate >= LowestSampleRate && *rate <= HighestSampleRate)) {
+        return;
     }
+    // An AIFF rate is a float and may be anything, infinity included.
+    const std::string declared =
+        std::abs(*rate) < 1e12 ? "a sample rate of " + std::to_string(std::llround(*rate)) + " Hz"
+                               : "an impossible sample rate";
+    CannotPlay(file, "its header declares " + declared + ", outside the " +
+                         std::to_string(std::lround(LowestSampleRate)) + " to " +
+                         std::to_string(std::lround(HighestSampleRate)) + " Hz of real sounds");
 }
 
 // The ALSA library prints its failures, such as finding no sound card, straight to the terminal,
