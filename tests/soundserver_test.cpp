@@ -341,6 +341,8 @@ protected:
 
     Environment address_{"PULSE_SERVER", "unix:" + (Folder() / "no-server").string()};
     Environment alsa_{"ALSA_CONFIG_PATH", (Folder() / "no-devices.conf").string()};
+    // Nor the PipeWire of a desktop the test may run on.
+    Environment pipewire_{"PIPEWIRE_RUNTIME_DIR", Folder().string()};
 };
 
 TEST_F(NoServerGame, EveryCueFailsNamingItsFileSilentlyOnTheTerminal) {
