@@ -66,38 +66,63 @@ void WriteTone(const fs::path& file, const Tone& tone) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// What a recording holds between two moments, read from its left channel; the sink's silence is
-// exact zeros, and a tone's samples are zero only at a crossing.
+// A stretch of sound in a recording, read from its left channel.
 struct Heard {
+    size_t lastFrame = 0; // the last that is not silent
     size_t frames = 0;    // that are not silent
-    size_t lastFrame = 0; // the last of them
-    double hz = 0;        // from the zero crossings
-    double rms = 0;       // of the frames that are not silent
+    int crossings = 0;    // of zero
+    double energy = 0;
+    double Hz() const { return crossings / 2.0 / Seconds(); }
+    double Rms() const { return std::sqrt(energy / double(frames)); }
     double Seconds() const { return double(frames) / Rate; }
 };
 
-Heard Between(const pulse::SinkRecorder& recorder, const Samples& recording, Clock::time_point from,
-              Clock::time_point to) {
+// The stretches of sound in a recording, apart where at least 10 ms of silence lies between them.
+// The sink's silence is exact zeros; a tone's samples are zero at most at a crossing.
+std::vector<Heard> Stretches(const Samples& recording) {
+    constexpr size_t Gap = Rate / 100;
     const size_t frames = recording.size() / pulse::Server::Channels;
     auto left = [&](size_t frame) { return recording[frame * pulse::Server::Channels]; };
-    Heard heard;
-    double energy = 0;
-    int crossings = 0;
+    std::vector<Heard> heard;
     int previous = 0;
     for (size_t frame = 0; frame < frames; ++frame) {
-        const auto played = recorder.PlayedAt(frame);
-        if (played < from || played >= to || left(frame) == 0) {
+        const int sample = left(frame);
+        if (sample == 0) {
             continue;
         }
-        ++heard.frames;
-        heard.lastFrame = frame;
-        energy += double(left(frame)) * left(frame);
-        crossings += previous != 0 && (left(frame) < 0) != (previous < 0) ? 1 : 0;
-        previous = left(frame);
+        if (heard.empty() || frame - heard.back().lastFrame > Gap) {
+            heard.emplace_back();
+            previous = 0;
+        }
+        Heard& stretch = heard.back();
+        stretch.lastFrame = frame;
+        ++stretch.frames;
+        stretch.energy += double(sample) * sample;
+        stretch.crossings += previous != 0 && (sample < 0) != (previous < 0) ? 1 : 0;
+        previous = sample;
     }
-    if (heard.frames > 0) {
-        heard.hz = crossings / 2.0 / heard.Seconds();
-        heard.rms = std::sqrt(energy / double(heard.frames));
+    return heard;
+}
+
+// The tones in a recording, told apart by pitch: stretches one after another that sound the same
+// of `tones` are one tone, with whatever gaps a busy machine left in it; a stretch too short to
+// tell its pitch belongs to the one before.
+std::vector<std::pair<const Tone*, Heard>> Tones(const Samples& recording,
+                                                 const std::vector<const Tone*>& tones) {
+    std::vector<std::pair<const Tone*, Heard>> heard;
+    for (const Heard& stretch : Stretches(recording)) {
+        const Tone* nearest = *std::ranges::min_element(tones, {}, [&](const Tone* tone) {
+            return std::abs(std::log(stretch.Hz() / tone->hz));
+        });
+        if (!heard.empty() && (heard.back().first == nearest || stretch.Seconds() < 0.01)) {
+            Heard& tone = heard.back().second;
+            tone.lastFrame = stretch.lastFrame;
+            tone.frames += stretch.frames;
+            tone.crossings += stretch.crossings;
+            tone.energy += stretch.energy;
+        } else {
+            heard.emplace_back(nearest, stretch);
+        }
     }
     return heard;
 }
@@ -106,8 +131,8 @@ Heard Between(const pulse::SinkRecorder& recorder, const Samples& recording, Clo
 // lose a few milliseconds when a busy machine leaves its stream short, never a tone's worth.
 void ExpectTone(const Heard& heard, const Tone& tone) {
     SCOPED_TRACE(tone.file);
-    EXPECT_NEAR(heard.hz, tone.hz, tone.hz * 0.02);
-    EXPECT_NEAR(heard.rms, Amplitude / std::numbers::sqrt2, Amplitude * 0.02);
+    EXPECT_NEAR(heard.Hz(), tone.hz, tone.hz * 0.02);
+    EXPECT_NEAR(heard.Rms(), Amplitude / std::numbers::sqrt2, Amplitude * 0.02);
     EXPECT_GE(heard.Seconds(), 0.9 * tone.seconds);
     EXPECT_LE(heard.Seconds(), tone.seconds) << "played more than once";
 }
@@ -281,31 +306,30 @@ TEST_F(RealServerGame, EachCueArrivesAtTheSinkOnceAndBeforeTheControlsSwitchBack
         Provide(tone);
     }
     Click(form_.BtnBegin);
-    const auto wrongClicked = Clock::now();
     Answer(Solution() + 1);
-    const auto cheatClicked = Clock::now();
     Click(form_.btnCheat);
-    const auto cheaterClicked = Clock::now();
     Click(form_.BtnGo); // CHEATER: no cue
     Click(form_.BtnBegin);
-    const auto rightClicked = Clock::now();
     Clock::time_point beginBack{};
     {
         const SwitchWatch watch(form_.BtnBegin, [&] { beginBack = Clock::now(); });
         Answer(Solution());
     }
-    const auto over = Clock::now() + std::chrono::milliseconds(200);
     EXPECT_EQ(Score(), QStringLiteral("Well done"));
     EXPECT_TRUE(closer_.Seen().isEmpty());
     EXPECT_TRUE(form_.BtnBegin->isEnabled());
 
-    ASSERT_TRUE(recorder_.WaitUntilRecorded(over, std::chrono::seconds(30)));
-    const Samples recording = recorder_.Recorded();
-    ExpectTone(Between(recorder_, recording, wrongClicked, cheatClicked), WrongTone);
-    ExpectTone(Between(recorder_, recording, cheatClicked, cheaterClicked), CheatTone);
-    EXPECT_EQ(Between(recorder_, recording, cheaterClicked, rightClicked).frames, 0u);
-    const Heard right = Between(recorder_, recording, rightClicked, over);
-    ExpectTone(right, RightTone);
+    ASSERT_TRUE(recorder_.WaitUntilRecorded(Clock::now() + std::chrono::milliseconds(200),
+                                            std::chrono::seconds(30)));
+    const auto heard = Tones(recorder_.Recorded(), {&WrongTone, &CheatTone, &RightTone});
+    ASSERT_EQ(heard.size(), 3u) << "wrong, cheat and right, one after another, and nothing else";
+    EXPECT_EQ(heard[0].first, &WrongTone);
+    EXPECT_EQ(heard[1].first, &CheatTone);
+    EXPECT_EQ(heard[2].first, &RightTone);
+    for (const auto& [tone, sound] : heard) {
+        ExpectTone(sound, *tone);
+    }
+    const Heard& right = heard[2].second;
     // Begin came back once the sink had played the right answer's tone to its end.
     const auto rightEnded = recorder_.PlayedAt(right.lastFrame);
     EXPECT_GE(beginBack, rightEnded)
