@@ -230,12 +230,18 @@ public:
     using Samples = std::vector<int16_t>; // left/right pairs
 
     explicit SinkRecorder(const Server& server) : pipe_(MakePipe()) {
-        parec_.emplace(std::vector<std::string>{Program("parec"), "--server=" + server.Address(),
-                                                "--device=" + server.Monitor(), "--raw",
-                                                "--format=s16le", "--rate=44100", "--channels=2",
-                                                "--latency-msec=5",
-                                                "--client-name=tovix-test-recorder"},
-                       server.Environment(), pipe_[1], server.Folder() / "recorder.log");
+        try {
+            parec_.emplace(
+                std::vector<std::string>{Program("parec"), "--server=" + server.Address(),
+                                         "--device=" + server.Monitor(), "--raw", "--format=s16le",
+                                         "--rate=44100", "--channels=2", "--latency-msec=5",
+                                         "--client-name=tovix-test-recorder"},
+                server.Environment(), pipe_[1], server.Folder() / "recorder.log");
+        } catch (...) {
+            close(pipe_[0]);
+            close(pipe_[1]);
+            throw;
+        }
         close(pipe_[1]);
         reader_ = std::thread([this] { ReadLoop(); });
         // Recording has begun once the first block is in.
