@@ -216,10 +216,14 @@ private:
 };
 
 // The real window with Sound ticked, its cues in a folder of the test's own, and SDL free to
-// choose its driver; the sound server, if any, is the one the test names in PULSE_SERVER.
+// choose its driver; the sound server, if any, is the one the test names in PULSE_SERVER. The
+// ALSA library finds no device at all, neither a sound card of the machine the test runs on nor
+// its route to a sound server, so that a cue is heard only through SDL's own PulseAudio driver.
 class ServerGame : public testing::Test {
 protected:
-    ServerGame() : form_({Folder()}) {}
+    ServerGame() : form_({Folder()}) {
+        std::ofstream(Folder() / "no-devices.conf") << "# no cards, no devices\n";
+    }
 
     void SetUp() override {
         form_.show();
@@ -288,6 +292,7 @@ protected:
 
     QTemporaryDir folder_; // made before the window that looks in it
     Environment driver_{"SDL_AUDIODRIVER", std::nullopt};
+    Environment alsa_{"ALSA_CONFIG_PATH", (Folder() / "no-devices.conf").string()};
     TForm1 form_;
     BoxCloser closer_;
 };
@@ -361,10 +366,7 @@ TEST_F(RealServerGame, TheServerStoppedDuringACueEndsItAndTheNextCuesFail) {
 // no device, would say so on the terminal.
 class NoServerGame : public ServerGame {
 protected:
-    NoServerGame() { std::ofstream(Folder() / "no-devices.conf") << "# no cards, no devices\n"; }
-
     Environment address_{"PULSE_SERVER", "unix:" + (Folder() / "no-server").string()};
-    Environment alsa_{"ALSA_CONFIG_PATH", (Folder() / "no-devices.conf").string()};
     // Nor the PipeWire of a desktop the test may run on.
     Environment pipewire_{"PIPEWIRE_RUNTIME_DIR", Folder().string()};
 };
