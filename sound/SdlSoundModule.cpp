@@ -1,5 +1,5 @@
 // The sound module: the player's device and sound on SDL2 and SDL2_mixer, built as a library of
-// its own that the program loads on its first cue.
+// its own that the program loads when sounds are first wanted.
 #include "AudioDevice.h"
 #include "SoundFile.h"
 #include "SoundModule.h"

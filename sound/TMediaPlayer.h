@@ -64,7 +64,8 @@ public:
     // is played again only with AutoRewind. Failures go unreported; closed, it does nothing. A
     // wait that reaches LongestWait closes the device.
     void Play();
-    // Stops the sound and releases the device and SDL's audio; closed, it does nothing.
+    // Stops the sound and releases the device and SDL's audio; closed, it does nothing. A sound
+    // that has played to its end is first given the device's buffer time to be heard whole.
     void Close();
 
     // The device is open. With SDL_mixer a close cannot fail, so Close always clears this.
@@ -82,7 +83,7 @@ private:
 
     std::vector<std::filesystem::path> searchFolders_;
     std::filesystem::path soundModuleFile_;
-    const SoundModule* soundModule_ = nullptr; // loaded by the first Open
+    const SoundModule* soundModule_ = nullptr; // loaded by LoadModule or the first Open
     std::unique_ptr<OpenSound> sound_;         // set while the device is open
 };
 
