@@ -17,6 +17,10 @@ public:
 
     // How long the chunk plays on this device.
     std::chrono::milliseconds PlayingTime(const Mix_Chunk& chunk) const;
+    // How long the sound the mixer has handed on takes to be heard: the device's buffer.
+    static constexpr std::chrono::milliseconds PlayOutTime() {
+        return std::chrono::milliseconds(BufferFrames * 1000 / Frequency + 1);
+    }
 
     static constexpr int Frequency = 44100;
     static constexpr int Channels = 2;

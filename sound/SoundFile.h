@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 struct SDL_RWops;
 
@@ -14,3 +15,7 @@ using SoundFile = std::unique_ptr<SDL_RWops, SoundFileCloser>;
 // read (a folder, say) or is empty raises EMCIDeviceError naming the file and the reason, since
 // the audio layer's own texts for these say neither.
 SoundFile OpenSoundFile(const std::filesystem::path& path);
+
+// The sample rate in Hz that the header of a RIFF wave or an AIFF file declares, read without
+// decoding anything; none for other formats or a header without one. The file is left at its start.
+std::optional<double> DeclaredSampleRate(SDL_RWops* file);

@@ -5,11 +5,11 @@
 #include <memory>
 
 // What the player asks of the sound module, the one part of Tovix that links SDL2 and SDL2_mixer.
-// The module is loaded only when a cue first plays, so that a child's game opens without loading
+// The module is loaded only when sounds are wanted, so that a child's game opens without loading
 // SDL and the forty-odd libraries it pulls in (sound servers, synthesisers, codecs).
 
 // One sound on an open device, for as long as this object lives; destroying it stops the sound
-// and closes the device and SDL's audio.
+// and closes the device and SDL's audio, once the end of a sound that has finished is heard.
 class OpenSound {
 public:
     virtual ~OpenSound() = default;

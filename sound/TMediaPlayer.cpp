@@ -55,6 +55,17 @@ TMediaPlayer::TMediaPlayer(std::vector<std::filesystem::path> searchFolders,
 
 TMediaPlayer::~TMediaPlayer() = default;
 
+void TMediaPlayer::LoadModule() noexcept {
+    if (soundModule_ != nullptr) {
+        return;
+    }
+    try {
+        soundModule_ = &LoadSoundModule(soundModuleFile_);
+    } catch (const EMCIDeviceError&) {
+        // Open tries again and reports the failure with the cue that needs the module.
+    }
+}
+
 void TMediaPlayer::Open() {
     Close();
     if (soundModule_ == nullptr) {
@@ -103,11 +114,15 @@ std::filesystem::path TMediaPlayer::locate() const {
                                   : searchFolders_.front() / FileName;
 }
 
-void TMediaPlayer::waitForEnd() const {
+void TMediaPlayer::waitForEnd() {
     // The sound may have just begun, so allow its whole length.
-    const auto deadline = std::chrono::steady_clock::now() + sound_->PlayingTime() +
-                          std::chrono::milliseconds(WaitMarginMs);
+    const auto wholeSound = sound_->PlayingTime() + std::chrono::milliseconds(WaitMarginMs);
+    const bool capped = wholeSound > LongestWait;
+    const auto deadline = std::chrono::steady_clock::now() + (capped ? LongestWait : wholeSound);
     while (IsPlaying() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(PollInterval);
+    }
+    if (capped && IsPlaying()) {
+        Close();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -64,7 +65,7 @@ std::filesystem::path ProgramSoundModule();
 
 // Plays one wave file through SDL_mixer. SDL's audio and the device live only from Open to
 // Close, so nothing of SDL is running between sounds; SDL itself is loaded, with the sound
-// module, by the first Open of the run. Not for use by two players at once.
+// module, by LoadModule or else the first Open of the run. Not for use by two players at once.
 class TMediaPlayer {
 public:
     // Bare names are looked for in the working directory, then in the program's sounds folder.
@@ -82,15 +83,25 @@ public:
     bool AutoRewind = true;
     // The next Play returns only when the sound has ended; every Play clears it.
     bool Wait = false;
+    // The longest a waiting Play blocks, whatever the sound's length: a broken file may declare a
+    // sound of hours, and the window answers nothing while a cue plays. The sound stops there.
+    std::chrono::milliseconds LongestWait = std::chrono::minutes(1);
+
+    // Loads the sound module now rather than at the first Open, so that the first cue starts as
+    // quickly as the later ones. A module that fails to load is left for Open to report.
+    void LoadModule() noexcept;
+    bool ModuleLoaded() const { return soundModule_ != nullptr; }
 
     // Opens the device on FileName, first closing a device still open. The file is read before
     // the device is touched. Raises EMCIDeviceError, with nothing left open, when it fails, the
     // sound module failing to load included.
     void Open();
     // Plays from the current position: a playback under way carries on, and one that has ended
-    // is played again only with AutoRewind. Failures go unreported; closed, it does nothing.
+    // is played again only with AutoRewind. Failures go unreported; closed, it does nothing. A
+    // wait that reaches LongestWait closes the device.
     void Play();
-    // Stops the sound and releases the device and SDL's audio; closed, it does nothing.
+    // Stops the sound and releases the device and SDL's audio; closed, it does nothing. A sound
+    // that has played to its end is first given the device's buffer time to be heard whole.
     void Close();
 
     // The device is open. With SDL_mixer a close cannot fail, so Close always clears this.
@@ -104,11 +115,11 @@ public:
 
 private:
     std::filesystem::path locate() const;
-    void waitForEnd() const;
+    void waitForEnd();
 
     std::vector<std::filesystem::path> searchFolders_;
     std::filesystem::path soundModuleFile_;
-    const SoundModule* soundModule_ = nullptr; // loaded by the first Open
+    const SoundModule* soundModule_ = nullptr; // loaded by LoadModule or the first Open
     std::unique_ptr<OpenSound> sound_;         // set while the device is open
 };
 

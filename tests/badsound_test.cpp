@@ -26,16 +26,16 @@ void Put(std::string& bytes, uint32_t value, int size) {
     }
 }
 
-// The 44-byte header of a 16-bit mono PCM wave at 8000 Hz whose samples say `dataBytes`.
-std::string WaveHeader(uint32_t dataBytes) {
+// The 44-byte header of a 16-bit mono PCM wave at `rate` Hz whose samples say `dataBytes`.
+std::string WaveHeader(uint32_t dataBytes, uint32_t rate = 8000) {
     std::string bytes = "RIFF";
     Put(bytes, 36 + dataBytes, 4);
     bytes += "WAVEfmt ";
     Put(bytes, 16, 4);
     Put(bytes, 1, 2); // PCM
     Put(bytes, 1, 2); // mono
-    Put(bytes, 8000, 4);
-    Put(bytes, 16000, 4);
+    Put(bytes, rate, 4);
+    Put(bytes, rate * 2, 4);
     Put(bytes, 2, 2);
     Put(bytes, 16, 2);
     bytes += "data";
@@ -90,6 +90,8 @@ const BadSound BadSounds[] = {
     {"header_cut_before_data_size", Bytes(GoodWave().substr(0, 40))},
     {"header_with_no_data", Bytes(WaveHeader(160))},
     {"huge_data_size_little_data", Bytes(WaveHeader(0x7FFFFFF0u) + std::string(16, '\x10'))},
+    // Half an hour of sound in a 4 KB file: the window would not answer for as long.
+    {"rate_of_1_hz", Bytes(WaveHeader(4000, 1) + std::string(4000, '\x10'))},
     {"ogg_signature_only", Bytes(std::string("OggS\0\x02", 6) + std::string(22, '\0'))},
     {"flac_signature_only", Bytes("fLaC" + std::string(38, '\0'))},
     {"aiff_header_only", Bytes(AiffHeaderOnly())},

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -76,7 +77,8 @@ double Seconds(const Samples& sound) {
     return static_cast<double>(sound.size()) / Rate;
 }
 
-std::string WaveBytes(const Samples& sound) {
+// A 16-bit mono PCM wave whose header declares `rate` frames a second.
+std::string WaveBytes(const Samples& sound, uint32_t rate = Rate) {
     std::string bytes;
     auto put = [&bytes](uint32_t value, int size) {
         for (int i = 0; i < size; ++i) {
@@ -90,12 +92,40 @@ std::string WaveBytes(const Samples& sound) {
     put(16, 4);
     put(1, 2); // PCM
     put(1, 2); // mono
-    put(Rate, 4);
-    put(Rate * 2, 4);
+    put(rate, 4);
+    put(rate * 2, 4);
     put(2, 2);
     put(16, 2);
     bytes += "data";
     put(dataBytes, 4);
+    for (const int16_t sample : sound) {
+        put(static_cast<uint16_t>(sample), 2);
+    }
+    return bytes;
+}
+
+// A 16-bit mono AIFF whose header declares `rate` frames a second, as an 80-bit extended float.
+std::string AiffBytes(const Samples& sound, uint32_t rate) {
+    std::string bytes;
+    auto put = [&bytes](uint64_t value, int size) {
+        for (int i = size - 1; i >= 0; --i) {
+            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+        }
+    };
+    const auto frames = static_cast<uint32_t>(sound.size());
+    bytes += "FORM";
+    put(4 + 26 + 16 + frames * 2, 4);
+    bytes += "AIFFCOMM";
+    put(18, 4);
+    put(1, 2); // mono
+    put(frames, 4);
+    put(16, 2);
+    const auto top = static_cast<int>(std::bit_width(rate)) - 1; // the rate's highest bit
+    put(16383u + static_cast<unsigned>(top), 2);
+    put(static_cast<uint64_t>(rate) << (63 - top), 8);
+    bytes += "SSND";
+    put(8 + frames * 2, 4);
+    put(0, 8); // offset and block size
     for (const int16_t sample : sound) {
         put(static_cast<uint16_t>(sample), 2);
     }
@@ -348,6 +378,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::string("Creative Voice File\x1a") + std::string(30, '\0'));
                     },
                     "Unknown error code", true},
+        // At these rates a small file would be hours of sound, blocking the window as long.
+        FailureCase{"wave_at_1_hz",
+                    [](const fs::path& file) { WriteFile(file, WaveBytes(TestSound(0.5, 13), 1)); },
+                    "right.wav: its header declares a sample rate of 1 Hz", false},
+        FailureCase{
+            "wave_just_below_4000_hz",
+            [](const fs::path& file) { WriteFile(file, WaveBytes(TestSound(0.05, 14), 3999)); },
+            "sample rate of 3999 Hz", false},
+        FailureCase{
+            "wave_just_above_384000_hz",
+            [](const fs::path& file) { WriteFile(file, WaveBytes(TestSound(0.05, 15), 384001)); },
+            "sample rate of 384001 Hz", false},
+        FailureCase{"aiff_at_2_hz",
+                    [](const fs::path& file) { WriteFile(file, AiffBytes(TestSound(0.5, 16), 2)); },
+                    "right.wav: its header declares a sample rate of 2 Hz", false},
         FailureCase{"no_usable_audio_driver",
                     [](const fs::path& file) {
                         WriteFile(file, GoodWave());
@@ -355,6 +400,46 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     nullptr, false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct RateCase {
+    const char* name;
+    std::function<std::string(const Samples&)> bytes;
+};
+
+void PrintTo(const RateCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RealRate : public Sound, public testing::WithParamInterface<RateCase> {};
+
+TEST_P(RealRate, Plays) {
+    WriteFile(Sounds() / "right.wav", GetParam().bytes(TestSound(0.05, 17)));
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_GT(Captured().size(), 0u);
+    EXPECT_TRUE(AudioIsDown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, RealRate,
+    testing::Values(
+        RateCase{"wave_at_4000_hz", [](const Samples& sound) { return WaveBytes(sound, 4000); }},
+        RateCase{"wave_at_384000_hz",
+                 [](const Samples& sound) { return WaveBytes(sound, 384000); }},
+        RateCase{"aiff_at_8000_hz", [](const Samples& sound) { return AiffBytes(sound, 8000); }},
+        RateCase{"aiff_at_44100_hz", [](const Samples& sound) { return AiffBytes(sound, 44100); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// However long a sound says it is, a cue blocks no longer than the player's longest wait.
+TEST_F(Sound, AWaitingPlayStopsTheSoundAtTheLongestWait) {
+    RealTime();
+    const Samples sound = TestSound(5, 18);
+    WriteWave(Sounds() / "right.wav", sound);
+    player_.LongestWait = std::chrono::milliseconds(100);
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_TRUE(AudioIsDown());
+    EXPECT_LT(Captured().size() / OutputChannels, sound.size() / 2) << "the sound was cut short";
+}
 
 TEST_F(Sound, TwoCuesInARowEachOpenAndCloseTheDevice) {
     const Samples right = TestSound(0.05, 6);
@@ -414,6 +499,8 @@ TEST_P(ModuleFailure, OpenRaisesLeavesNothingOpenAndTheProgramsModuleStillPlays)
     WriteWave(Sounds() / "right.wav", sound);
     const fs::path module = GetParam().module(temp_.Path());
     TMediaPlayer player({Sounds()}, module);
+    player.LoadModule(); // as ticking Sound does: the failure waits for the cue
+    EXPECT_FALSE(player.ModuleLoaded());
     try {
         PlayCue(player, SoundCue::Right);
         ADD_FAILURE() << "no error raised";

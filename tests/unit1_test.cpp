@@ -14,7 +14,9 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -523,6 +525,31 @@ TEST(Unit1, TheTaskBarNamesTheProgramNotTheCaption) {
     QTest::mouseClick(form.BtnGo, Qt::LeftButton);
     ASSERT_NE(form.windowTitle(), QStringLiteral("Tovix")) << "a score of 100 is celebrated";
     EXPECT_EQ(form.windowIconText(), QStringLiteral("Tovix"));
+}
+
+// The sound module is mapped into this process.
+bool SoundModuleLoaded() {
+    return dl_iterate_phdr(
+               [](dl_phdr_info* library, size_t, void*) {
+                   return std::string_view(library->dlpi_name).ends_with("/sdl_audio.so") ? 1 : 0;
+               },
+               nullptr) != 0;
+}
+
+// No other case of this program ticks Sound, so the module is in the process only once this
+// case has ticked it.
+TEST(Unit1, LoadsTheSoundModuleWhenSoundIsTickedNotAtStartUp) {
+    TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_FALSE(form.MediaPlayer1.ModuleLoaded());
+    EXPECT_FALSE(SoundModuleLoaded());
+
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    ASSERT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_TRUE(form.MediaPlayer1.ModuleLoaded());
+    EXPECT_TRUE(SoundModuleLoaded());
+    EXPECT_FALSE(form.MediaPlayer1.IsOpen()) << "loading opens no device";
 }
 
 TEST(Unit1, ClosingByTheCloseBoxEndsTheEventLoop) {

@@ -214,6 +214,7 @@ void TForm1::ConnectHandlers() {
     ConnectGuarded(BtnGo, &QPushButton::clicked, this, &TForm1::BtnGoClick);
     ConnectGuarded(btnCheat, &QPushButton::clicked, this, &TForm1::btnCheatClick);
     ConnectGuarded(btnClose, &QPushButton::clicked, this, &TForm1::btnCloseClick);
+    ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 }
 
 void TForm1::FormCreate() {
@@ -263,6 +264,14 @@ void TForm1::btnCheatClick() {
 
 void TForm1::btnCloseClick() {
     close();
+}
+
+void TForm1::CheckBox1Click() {
+    // Ticking Sound asks for the cues seconds before the first one: load the sound module now, so
+    // that the first cue starts as soon as the later ones, and a silent game never loads it.
+    if (CheckBox1->isChecked()) {
+        MediaPlayer1.LoadModule();
+    }
 }
 
 std::exception_ptr TForm1::PlayCueIfTicked(SoundCue cue) {

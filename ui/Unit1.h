@@ -53,6 +53,7 @@ private:
     void BtnGoClick();
     void btnCheatClick();
     void btnCloseClick();
+    void CheckBox1Click();
 
     // Plays the cue when Sound is ticked. A file that cannot be opened is handed back rather
     // than thrown, so that the handler can finish its steps before the error is shown.

@@ -1,0 +1,130 @@
+// How long a child waits between clicking GO and hearing the cue: from the click on the real
+// window to the cue's first sample at the sink of a private PulseAudio server, through the
+// driver SDL picks on a desktop. One run is one start of the game: Sound is ticked, a second
+// passes, then a right answer is given again and again. Prints, as JSON, the onset of the first
+// cue of the run and of each later one, in milliseconds.
+#include "PulseServer.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using pulse::Clock;
+
+const std::filesystem::path SoundsFolder = TOVIX_SOUNDS_DIR;
+
+uint32_t LittleEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = value << 8 | bytes[i];
+    }
+    return value;
+}
+
+// How many frames of exact silence open a 16-bit mono PCM wave at the sink's rate: the cue is
+// heard from the first frame after them.
+size_t LeadingSilence(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    unsigned char chunk[12];
+    file.read(reinterpret_cast<char*>(chunk), 12);
+    while (file.read(reinterpret_cast<char*>(chunk), 8)) {
+        const uint32_t size = LittleEndian(chunk + 4, 4);
+        if (std::equal(chunk, chunk + 4, "fmt ")) {
+            unsigned char format[16];
+            file.read(reinterpret_cast<char*>(format), sizeof format);
+            if (LittleEndian(format + 2, 2) != 1 || LittleEndian(format + 4, 4) != 44100 ||
+                LittleEndian(format + 14, 2) != 16) {
+                throw std::runtime_error(path.string() + " is not 16-bit mono at 44100 Hz");
+            }
+            file.seekg(std::streamoff(size + size % 2) - std::streamoff(sizeof format),
+                       std::ios::cur);
+        } else if (std::equal(chunk, chunk + 4, "data")) {
+            unsigned char sample[2];
+            for (size_t frame = 0; frame < size / 2; ++frame) {
+                file.read(reinterpret_cast<char*>(sample), 2);
+                if (sample[0] != 0 || sample[1] != 0) {
+                    return frame;
+                }
+            }
+            break;
+        } else {
+            file.seekg(std::streamoff(size + size % 2), std::ios::cur);
+        }
+    }
+    throw std::runtime_error("no sound in " + path.string());
+}
+
+// Milliseconds from `clicked` to the arrival from the sink of the cue's first sounding frame: the
+// first frame after the click that is not silent, less the silence the cue itself opens with.
+// Arrival is late by the recording's latency, so this is an upper bound.
+double Onset(const pulse::SinkRecorder& recorder, const pulse::SinkRecorder::Samples& recording,
+             Clock::time_point clicked, size_t leadingSilence) {
+    for (size_t frame = 0; frame < recording.size() / pulse::Server::Channels; ++frame) {
+        if (recording[frame * pulse::Server::Channels] != 0 &&
+            recorder.PlayedAt(frame) >= clicked) {
+            const auto heard = recorder.ArrivedAt(frame - std::min(frame, leadingSilence));
+            return std::chrono::duration<double, std::milli>(heard - clicked).count();
+        }
+    }
+    throw std::runtime_error("a cue never reached the sink");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int laterCues = argc > 1 ? std::atoi(argv[1]) : 5;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+
+    pulse::Server server;
+    pulse::SinkRecorder recorder(server);
+    setenv("PULSE_SERVER", server.Address().c_str(), 1);
+    unsetenv("SDL_AUDIODRIVER");
+    const size_t leadingSilence = LeadingSilence(SoundsFolder / "right.wav");
+
+    TForm1 form({SoundsFolder});
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        return 1;
+    }
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
+    QTest::qWait(1000); // the child reads the sum before answering
+
+    std::vector<Clock::time_point> clicks;
+    for (int cue = 0; cue <= laterCues; ++cue) {
+        QTest::mouseClick(form.BtnBegin, Qt::LeftButton);
+        form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer());
+        QTest::qWait(200);
+        clicks.push_back(Clock::now());
+        QTest::mouseClick(form.BtnGo, Qt::LeftButton);
+        if (form.Label2->text() != QStringLiteral("Well done")) {
+            std::fprintf(stderr, "the answer was not judged right\n");
+            return 1;
+        }
+    }
+    if (!recorder.WaitUntilRecorded(Clock::now() + std::chrono::milliseconds(200),
+                                    std::chrono::seconds(30))) {
+        std::fprintf(stderr, "the recording fell behind\n");
+        return 1;
+    }
+    recorder.Stop();
+    const auto recording = recorder.Recorded();
+
+    std::string json = "{\"first\": ";
+    for (size_t cue = 0; cue < clicks.size(); ++cue) {
+        json += (cue == 1  ? ", \"later\": ["
+                 : cue > 1 ? ", "
+                           : "") +
+                std::to_string(Onset(recorder, recording, clicks[cue], leadingSilence));
+    }
+    json += clicks.size() > 1 ? "]}" : "}";
+    std::printf("%s\n", json.c_str());
+    return 0;
+}

@@ -1,0 +1,387 @@
+// The game's cues through a real sound server, as a child hears them on a desktop: a private
+// PulseAudio server with a null sink whose monitor is recorded, SDL left to choose its own
+// driver, and the real window clicked. Then the server going away, and no server at all.
+#include "BoxCloser.h"
+#include "PulseServer.h"
+#include "Unit1.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using pulse::Clock;
+using Samples = pulse::SinkRecorder::Samples;
+
+constexpr int Rate = pulse::Server::Rate;
+constexpr double Amplitude = 8000; // of 32767
+
+// Each cue a steady tone of its own pitch, so that the recording tells them apart.
+struct Tone {
+    const char* file;
+    double hz;
+    double seconds;
+};
+constexpr Tone WrongTone{"wrong.wav", 330, 0.4};
+constexpr Tone CheatTone{"cheat.wav", 550, 0.4};
+constexpr Tone RightTone{"right.wav", 880, 0.4};
+
+void Put(std::string& bytes, uint32_t value, int size) {
+    for (int i = 0; i < size; ++i) {
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    }
+}
+
+// A 16-bit mono wave at the sink's rate, so that nothing is resampled on the way.
+void WriteTone(const fs::path& file, const Tone& tone) {
+    const auto frames = static_cast<uint32_t>(tone.seconds * Rate);
+    std::string bytes = "RIFF";
+    Put(bytes, 36 + frames * 2, 4);
+    bytes += "WAVEfmt ";
+    Put(bytes, 16, 4);
+    Put(bytes, 1, 2); // PCM
+    Put(bytes, 1, 2); // mono
+    Put(bytes, Rate, 4);
+    Put(bytes, Rate * 2, 4);
+    Put(bytes, 2, 2);
+    Put(bytes, 16, 2);
+    bytes += "data";
+    Put(bytes, frames * 2, 4);
+    for (uint32_t i = 0; i < frames; ++i) {
+        const double phase = 2 * std::numbers::pi * tone.hz * i / Rate;
+        Put(bytes,
+            static_cast<uint16_t>(static_cast<int16_t>(std::lround(Amplitude * std::sin(phase)))),
+            2);
+    }
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// A stretch of sound in a recording, read from its left channel.
+struct Heard {
+    size_t lastFrame = 0; // the last that is not silent
+    size_t frames = 0;    // that are not silent
+    int crossings = 0;    // of zero
+    double energy = 0;
+    double Hz() const { return crossings / 2.0 / Seconds(); }
+    double Rms() const { return std::sqrt(energy / double(frames)); }
+    double Seconds() const { return double(frames) / Rate; }
+};
+
+// The stretches of sound in a recording, apart where at least 10 ms of silence lies between them.
+// The sink's silence is exact zeros; a tone's samples are zero at most at a crossing.
+std::vector<Heard> Stretches(const Samples& recording) {
+    constexpr size_t Gap = Rate / 100;
+    const size_t frames = recording.size() / pulse::Server::Channels;
+    auto left = [&](size_t frame) { return recording[frame * pulse::Server::Channels]; };
+    std::vector<Heard> heard;
+    int previous = 0;
+    for (size_t frame = 0; frame < frames; ++frame) {
+        const int sample = left(frame);
+        if (sample == 0) {
+            continue;
+        }
+        if (heard.empty() || frame - heard.back().lastFrame > Gap) {
+            heard.emplace_back();
+            previous = 0;
+        }
+        Heard& stretch = heard.back();
+        stretch.lastFrame = frame;
+        ++stretch.frames;
+        stretch.energy += double(sample) * sample;
+        stretch.crossings += previous != 0 && (sample < 0) != (previous < 0) ? 1 : 0;
+        previous = sample;
+    }
+    return heard;
+}
+
+// The tones in a recording, told apart by pitch: stretches one after another that sound the same
+// of `tones` are one tone, with whatever gaps a busy machine left in it; a stretch too short to
+// tell its pitch belongs to the one before.
+std::vector<std::pair<const Tone*, Heard>> Tones(const Samples& recording,
+                                                 const std::vector<const Tone*>& tones) {
+    std::vector<std::pair<const Tone*, Heard>> heard;
+    for (const Heard& stretch : Stretches(recording)) {
+        const Tone* nearest = *std::ranges::min_element(tones, {}, [&](const Tone* tone) {
+            return std::abs(std::log(stretch.Hz() / tone->hz));
+        });
+        if (!heard.empty() && (heard.back().first == nearest || stretch.Seconds() < 0.01)) {
+            Heard& tone = heard.back().second;
+            tone.lastFrame = stretch.lastFrame;
+            tone.frames += stretch.frames;
+            tone.crossings += stretch.crossings;
+            tone.energy += stretch.energy;
+        } else {
+            heard.emplace_back(nearest, stretch);
+        }
+    }
+    return heard;
+}
+
+// The tone as written arrived, once: its pitch, its loudness and its length. A sound server may
+// lose a few milliseconds when a busy machine leaves its stream short, never a tone's worth.
+void ExpectTone(const Heard& heard, const Tone& tone) {
+    SCOPED_TRACE(tone.file);
+    EXPECT_NEAR(heard.Hz(), tone.hz, tone.hz * 0.02);
+    EXPECT_NEAR(heard.Rms(), Amplitude / std::numbers::sqrt2, Amplitude * 0.02);
+    EXPECT_GE(heard.Seconds(), 0.9 * tone.seconds);
+    EXPECT_LE(heard.Seconds(), tone.seconds) << "played more than once";
+}
+
+// Sets an environment variable, or unsets it, for as long as it lives; then restores it.
+class Environment {
+public:
+    Environment(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            saved_ = old;
+        }
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~Environment() {
+        if (saved_) {
+            setenv(name_, saved_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+// Whatever the program writes to its standard error while this lives, kept in a file.
+class CapturedErrors {
+public:
+    explicit CapturedErrors(const fs::path& file) : file_(file), saved_(dup(STDERR_FILENO)) {
+        const int capture = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(capture, STDERR_FILENO);
+        close(capture);
+    }
+    ~CapturedErrors() { Restore(); }
+    CapturedErrors(const CapturedErrors&) = delete;
+    CapturedErrors& operator=(const CapturedErrors&) = delete;
+
+    std::string Text() {
+        Restore();
+        return pulse::ReadAll(file_);
+    }
+
+private:
+    void Restore() {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+            saved_ = -1;
+        }
+    }
+
+    fs::path file_;
+    int saved_;
+};
+
+// Reports when a control is switched on or off.
+class SwitchWatch : public QObject {
+public:
+    explicit SwitchWatch(QWidget* control, std::function<void()> onSwitch)
+        : control_(control), onSwitch_(std::move(onSwitch)) {
+        control_->installEventFilter(this);
+    }
+    ~SwitchWatch() override { control_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) {
+            onSwitch_();
+        }
+        return false;
+    }
+
+private:
+    QWidget* control_;
+    std::function<void()> onSwitch_;
+};
+
+// The real window with Sound ticked, its cues in a folder of the test's own, and SDL free to
+// choose its driver; the sound server, if any, is the one the test names in PULSE_SERVER. The
+// ALSA library finds no device at all, neither a sound card of the machine the test runs on nor
+// its route to a sound server, so that a cue is heard only through SDL's own PulseAudio driver.
+class ServerGame : public testing::Test {
+protected:
+    ServerGame() : form_({Folder()}) {
+        std::ofstream(Folder() / "no-devices.conf") << "# no cards, no devices\n";
+    }
+
+    void SetUp() override {
+        form_.show();
+        form_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        form_.CheckBox1->setChecked(true);
+    }
+
+    fs::path Folder() const { return folder_.path().toStdString(); }
+    void Provide(const Tone& tone) const { WriteTone(Folder() / tone.file, tone); }
+
+    void Click(QWidget* control) {
+        ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+    void Answer(int value) {
+        QTest::mouseClick(form_.SpinEdit2, Qt::LeftButton);
+        QTest::keyClick(form_.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form_.SpinEdit2, QString::number(value));
+        Click(form_.BtnGo);
+    }
+    int Solution() const { return form_.Quiz.CorrectAnswer(); }
+    QString Score() const { return form_.Label2->text(); }
+
+    // The latest error box named this cue's file.
+    void ExpectBoxFor(const char* cue, qsizetype boxes) {
+        ASSERT_EQ(closer_.Seen().size(), boxes) << cue;
+        EXPECT_EQ(closer_.Seen().back().title, QStringLiteral("Tovix"));
+        EXPECT_TRUE(closer_.Seen().back().text.contains(QString::fromLatin1(cue)))
+            << closer_.Seen().back().text.toStdString();
+        EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
+    }
+
+    // Plays a cue by `click`: it reports nothing, or the error box naming its file; either way it
+    // returns well within the longest wait of a cue.
+    void ExpectCue(const std::function<void()>& click, const char* cue, bool fails) {
+        const qsizetype boxes = closer_.Seen().size();
+        const auto start = Clock::now();
+        click();
+        EXPECT_LT(Clock::now() - start, form_.MediaPlayer1.LongestWait) << cue;
+        if (fails) {
+            ExpectBoxFor(cue, boxes + 1);
+        } else {
+            EXPECT_EQ(closer_.Seen().size(), boxes) << cue;
+        }
+    }
+
+    // A game of a wrong answer, the cheat and a right answer, whose cues fail from `failFrom`
+    // on (0 wrong, 1 cheat, 2 right): it goes on and scores as if the cues were fine.
+    void PlayAGame(
+        int failFrom, const std::function<void()>& afterTheFirstCue = [] {}) {
+        Click(form_.BtnBegin);
+        ExpectCue([&] { Answer(Solution() + 1); }, "wrong.wav", failFrom <= 0);
+        EXPECT_EQ(Score(), QStringLiteral("Try Harder"));
+        afterTheFirstCue();
+        ExpectCue([&] { Click(form_.btnCheat); }, "cheat.wav", failFrom <= 1);
+        EXPECT_EQ(Score(), QStringLiteral("Cheater"));
+        Click(form_.BtnGo);
+        EXPECT_EQ(Score(), QStringLiteral("CHEATER"));
+        Click(form_.BtnBegin);
+        ExpectCue([&] { Answer(Solution()); }, "right.wav", failFrom <= 2);
+        EXPECT_EQ(Score(), QStringLiteral("Well done"));
+        Click(form_.BtnBegin);
+        EXPECT_EQ(Score(), QStringLiteral("Score = 1/2"));
+    }
+
+    QTemporaryDir folder_; // made before the window that looks in it
+    Environment driver_{"SDL_AUDIODRIVER", std::nullopt};
+    Environment alsa_{"ALSA_CONFIG_PATH", (Folder() / "no-devices.conf").string()};
+    TForm1 form_;
+    BoxCloser closer_;
+};
+
+class RealServerGame : public ServerGame {
+protected:
+    RealServerGame() : address_("PULSE_SERVER", server_.Address()) {}
+
+    pulse::Server server_;
+    Environment address_;
+    pulse::SinkRecorder recorder_{server_};
+};
+
+TEST_F(RealServerGame, EachCueArrivesAtTheSinkOnceAndBeforeTheControlsSwitchBack) {
+    for (const Tone& tone : {WrongTone, CheatTone, RightTone}) {
+        Provide(tone);
+    }
+    Click(form_.BtnBegin);
+    Answer(Solution() + 1);
+    Click(form_.btnCheat);
+    Click(form_.BtnGo); // CHEATER: no cue
+    Click(form_.BtnBegin);
+    Clock::time_point beginBack{};
+    {
+        const SwitchWatch watch(form_.BtnBegin, [&] { beginBack = Clock::now(); });
+        Answer(Solution());
+    }
+    EXPECT_EQ(Score(), QStringLiteral("Well done"));
+    EXPECT_TRUE(closer_.Seen().isEmpty());
+    EXPECT_TRUE(form_.BtnBegin->isEnabled());
+
+    ASSERT_TRUE(recorder_.WaitUntilRecorded(Clock::now() + std::chrono::milliseconds(200),
+                                            std::chrono::seconds(30)));
+    const auto heard = Tones(recorder_.Recorded(), {&WrongTone, &CheatTone, &RightTone});
+    ASSERT_EQ(heard.size(), 3u) << "wrong, cheat and right, one after another, and nothing else";
+    EXPECT_EQ(heard[0].first, &WrongTone);
+    EXPECT_EQ(heard[1].first, &CheatTone);
+    EXPECT_EQ(heard[2].first, &RightTone);
+    for (const auto& [tone, sound] : heard) {
+        ExpectTone(sound, *tone);
+    }
+    const Heard& right = heard[2].second;
+    // Begin came back once the sink had played the right answer's tone to its end.
+    const auto rightEnded = recorder_.PlayedAt(right.lastFrame);
+    EXPECT_GE(beginBack, rightEnded)
+        << "Begin came back "
+        << std::chrono::duration<double, std::milli>(rightEnded - beginBack).count()
+        << " ms before the tone ended at the sink";
+}
+
+TEST_F(RealServerGame, TheServerStoppedBetweenCuesFailsTheNextCuesAndTheGameGoesOn) {
+    for (const Tone& tone : {WrongTone, CheatTone, RightTone}) {
+        Provide(tone);
+    }
+    PlayAGame(1, [this] { server_.Stop(); });
+}
+
+TEST_F(RealServerGame, TheServerStoppedDuringACueEndsItAndTheNextCuesFail) {
+    Provide({WrongTone.file, WrongTone.hz, 3});
+    Provide(CheatTone);
+    Provide(RightTone);
+    // Stops the server once the sink is playing the long tone, while the window waits for it.
+    std::thread stopper([this] {
+        EXPECT_TRUE(recorder_.WaitForSound(std::chrono::seconds(30)));
+        server_.Stop();
+    });
+    PlayAGame(1, [&] { stopper.join(); });
+}
+
+// Neither a sound server nor a sound card: SDL tries them all, and the ALSA library, which finds
+// no device, would say so on the terminal.
+class NoServerGame : public ServerGame {
+protected:
+    Environment address_{"PULSE_SERVER", "unix:" + (Folder() / "no-server").string()};
+    // Nor the PipeWire of a desktop the test may run on.
+    Environment pipewire_{"PIPEWIRE_RUNTIME_DIR", Folder().string()};
+};
+
+TEST_F(NoServerGame, EveryCueFailsNamingItsFileSilentlyOnTheTerminal) {
+    for (const Tone& tone : {WrongTone, CheatTone, RightTone}) {
+        Provide(tone);
+    }
+    CapturedErrors terminal(Folder() / "stderr.txt");
+    PlayAGame(0);
+    // Qt's notices of the test's own clicks and boxes may be there; nothing of the sound layers.
+    const QString written = QString::fromStdString(terminal.Text());
+    EXPECT_FALSE(written.contains(QRegularExpression(QStringLiteral("alsa|snd_|pulse|sdl"),
+                                                     QRegularExpression::CaseInsensitiveOption)))
+        << written.toStdString();
+}
+
+} // namespace
