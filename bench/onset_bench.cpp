@@ -4,9 +4,9 @@
 // passes, then a right answer is given again and again. Prints, as JSON, the onset of the first
 // cue of the run and of each later one, in milliseconds.
 #include "PulseServer.h"
+#include "TApplication.h"
 #include "Unit1.h"
 
-#include <QApplication>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +81,9 @@ double Onset(const pulse::SinkRecorder& recorder, const pulse::SinkRecorder::Sam
 int main(int argc, char* argv[]) {
     const int laterCues = argc > 1 ? std::atoi(argv[1]) : 5;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    // In English whatever the desktop's language: a right answer is known by its verdict.
+    qputenv("LANGUAGE", "en");
+    TApplication application(argc, argv);
 
     pulse::Server server;
     pulse::SinkRecorder recorder(server);

@@ -1,4 +1,3 @@
-#include "ControlBehaviour.h"
 #include "TComboBox.h"
 #include "TSpinEdit.h"
 #include "TovixStyle.h"
@@ -70,7 +69,7 @@ TEST_F(ControlBehaviourTest, TheApplicationTakesTheProgramStyle) {
     QStyle* style = window_.SpinEdit2->style();
     EXPECT_EQ(style->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, window_.BtnBegin), 500);
     EXPECT_GE(style->styleHint(QStyle::SH_ToolTip_FallAsleepDelay, nullptr, window_.BtnBegin),
-              ToolTipDurationMs);
+              TovixStyle::ToolTipDurationMs);
     EXPECT_EQ(
         style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, window_.SpinEdit2),
         400);
@@ -317,7 +316,8 @@ TEST_F(ControlBehaviourTest, ARestingPointerShowsTheHint) {
     EXPECT_EQ(QToolTip::text(), window_.btnClose->toolTip());
     // Leaving the control hides it well before its time is up.
     QTest::mouseMove(&window_, {730, 320});
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, ToolTipDurationMs / 2));
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); }, TovixStyle::ToolTipDurationMs / 2));
 }
 
 // Leaving a control takes its tooltip away at once; Qt's own delay would leave it up over

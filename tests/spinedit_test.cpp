@@ -16,12 +16,6 @@ namespace {
 // The two fields of the window, each on a window of its own with a button to take the focus.
 class SpinEditTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!qobject_cast<TovixStyle*>(QApplication::style())) {
-            QApplication::setStyle(new TovixStyle);
-        }
-    }
-
     void SetUp() override {
         window_.resize(400, 200);
         other_ = new QPushButton("Other", &window_);

@@ -1,21 +1,14 @@
 #pragma once
 
-#include <QObject>
-
-class QWidget;
+#include "ApplicationEventFilter.h"
 
 // Stops tooltips from switched-off controls of one window, their inner parts (a spin field's or a
-// box's line edit) included; Qt shows them by default. It watches the application's events, so
-// make it a child of the window it serves.
-class DisabledTipFilter : public QObject {
+// box's line edit) included; Qt shows them by default.
+class DisabledTipFilter : public ApplicationEventFilter {
     Q_OBJECT
 public:
-    explicit DisabledTipFilter(QWidget* window);
-    ~DisabledTipFilter() override;
+    explicit DisabledTipFilter(QWidget* window) : ApplicationEventFilter(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* window_;
 };

@@ -1,29 +1,23 @@
 #pragma once
 
-#include <QObject>
+#include "ApplicationEventFilter.h"
 
 class QKeyEvent;
-class QWidget;
 
 // Keeps the keyboard focus of one window when the focused control is switched off: instead of
 // Qt's move to the next control, the window itself holds the focus, and the next Tab goes to the
 // first available control in the tab order, Shift+Tab to the last. So after a right answer sent
 // from the keyboard, Tab finds Begin again rather than the control after GO.
-// It watches the application's events, so make it a child of the window it keeps.
-class FocusKeeper : public QObject {
+class FocusKeeper : public ApplicationEventFilter {
     Q_OBJECT
 public:
-    explicit FocusKeeper(QWidget* window);
-    ~FocusKeeper() override;
+    explicit FocusKeeper(QWidget* window) : ApplicationEventFilter(window) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool InWindow(QObject* object) const;
     // The first (or last) control in the tab chain that Tab may give the focus to.
     QWidget* EndOfChain(bool first) const;
     bool GiveTab(const QKeyEvent& key);
-
-    QWidget* window_;
 };

@@ -18,22 +18,13 @@ void HideToolTipNow() {
 
 } // namespace
 
-LeaveTipFilter::LeaveTipFilter(QWidget* window) : QObject(window), window_(window) {
-    qApp->installEventFilter(this);
-}
-
-LeaveTipFilter::~LeaveTipFilter() {
-    qApp->removeEventFilter(this);
-}
-
 bool LeaveTipFilter::eventFilter(QObject* watched, QEvent* event) {
     // A tooltip belongs to a control with a hint; its inner parts have none and lend it theirs,
     // and Qt tells a control it is left only when the pointer leaves all of it.
-    if (event->type() == QEvent::Leave && watched->isWidgetType() && QToolTip::isVisible()) {
-        const auto* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == window_ && !widget->toolTip().isEmpty()) {
+    if (event->type() == QEvent::Leave && QToolTip::isVisible()) {
+        if (const QWidget* widget = InWindow(watched); widget && !widget->toolTip().isEmpty()) {
             HideToolTipNow();
         }
     }
-    return QObject::eventFilter(watched, event);
+    return ApplicationEventFilter::eventFilter(watched, event);
 }

@@ -2,8 +2,14 @@
 
 #include <QApplication>
 #include <QStyleOptionComplex>
+#include <QWidget>
 
 TovixStyle::TovixStyle() : QProxyStyle(QApplication::style()->name()) {}
+
+void TovixStyle::polish(QWidget* widget) {
+    QProxyStyle::polish(widget);
+    widget->setToolTipDuration(ToolTipDurationMs);
+}
 
 int TovixStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const {
@@ -11,7 +17,7 @@ int TovixStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
     case SH_ToolTip_WakeUpDelay:
         return ToolTipWakeUpMs;
     case SH_ToolTip_FallAsleepDelay:
-        return ToolTipFallAsleepMs;
+        return ToolTipDurationMs;
     case SH_SpinBox_ClickAutoRepeatThreshold:
         return SpinRepeatThresholdMs;
     case SH_SpinBox_ClickAutoRepeatRate:

@@ -4,17 +4,15 @@
 
 // The program's style: the platform's own look, with the tooltip and spin arrow timings the game
 // relies on, spin steps of one whatever the modifier keys, spin arrows inside the field's
-// frame at its right end, and check boxes that take a click anywhere in their area. Set it on
-// the application before the window's spin fields are shown (InstallControlBehaviour does so
-// when it is missing).
+// frame at its right end, and check boxes that take a click anywhere in their area. The
+// application sets it before any widget is made.
 class TovixStyle : public QProxyStyle {
     Q_OBJECT
 public:
     // Pointer rest before a tooltip shows.
     static constexpr int ToolTipWakeUpMs = 500;
-    // How long after a tooltip shows the next control's tooltip shows at once; as long as a
-    // tooltip stays up.
-    static constexpr int ToolTipFallAsleepMs = 2500;
+    // How long a tooltip stays up; for as long, the next control's tooltip shows at once.
+    static constexpr int ToolTipDurationMs = 2500;
     // A held spin arrow repeats after the threshold, then at the rate.
     static constexpr int SpinRepeatThresholdMs = 400;
     static constexpr int SpinRepeatRateMs = 100;
@@ -26,6 +24,9 @@ public:
 
     TovixStyle();
 
+    using QProxyStyle::polish;
+    // Every widget's tooltip hides after ToolTipDurationMs.
+    void polish(QWidget* widget) override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                   const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;

@@ -1,10 +1,12 @@
 #include "Unit1.h"
 
 #include "Accessibility.h"
-#include "ControlBehaviour.h"
+#include "DisabledTipFilter.h"
 #include "Faces.h"
+#include "FocusKeeper.h"
 #include "Guard.h"
 #include "KeepOnScreen.h"
+#include "LeaveTipFilter.h"
 #include "QuizTexts.h"
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 #include <QPalette>
 #include <algorithm>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -34,26 +35,18 @@ constexpr int SmallTextPixels = 16;
 constexpr char TextContext[] = "TForm1";
 
 enum class Font { Window, Large, Small };
-// The problem and score labels stand on the ground of a text field, white by default, in the
-// text colour made for that ground, so that they stay readable under a dark desktop theme too.
-enum class Ground { Window, TextField };
 constexpr int NoTabStop = -1;
 
-using Control = std::variant<QLabel*, QPushButton*, QCheckBox*, TSpinEdit*, TComboBox*>;
-
-// One row of the window's layout. Alignment and ground apply to labels only.
+// What every control of the window is given. The text is the caption a label, button or box
+// starts with; the number fields, which show a value instead, have none.
 struct ControlSettings {
-    Control control;
+    QWidget* control;
     QRect place;
     const char* text;
     Font font;
     const char* hint;
-    int tabOrder;
-    Qt::Alignment alignment = {};
-    Ground ground = Ground::Window;
+    int tabStop;
 };
-
-template <typename... Visitors> struct Overloaded : Visitors... { using Visitors::operator()...; };
 
 QFont TextFont(Font font) {
     QFont face(InstalledFace(QString::fromLatin1(TextFamily)));
@@ -61,47 +54,49 @@ QFont TextFont(Font font) {
     return face;
 }
 
-QWidget* AsWidget(const Control& control) {
-    return std::visit([](QWidget* widget) { return widget; }, control);
+// Labels, buttons and the operator box each take their caption through a setter of their own.
+void SetCaption(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+    } else if (auto* box = qobject_cast<TComboBox*>(control)) {
+        box->SetText(text);
+    }
 }
 
 void Apply(const ControlSettings& settings) {
-    const QString text = QCoreApplication::translate(TextContext, settings.text);
-    std::visit(Overloaded{
-                   [&](QLabel* label) {
-                       label->setText(text);
-                       label->setAlignment(settings.alignment | Qt::AlignVCenter);
-                       if (settings.ground == Ground::TextField) {
-                           label->setBackgroundRole(QPalette::Base);
-                           label->setForegroundRole(QPalette::Text);
-                           label->setAutoFillBackground(true);
-                       }
-                   },
-                   [&](QAbstractButton* button) { button->setText(text); },
-                   [&](TSpinEdit* spin) { spin->SetValue(text.toInt()); },
-                   [&](TComboBox* box) { box->SetText(text); },
-               },
-               settings.control);
-    QWidget* widget = AsWidget(settings.control);
-    widget->setGeometry(settings.place);
-    if (settings.font != Font::Window) {
-        widget->setFont(TextFont(settings.font));
+    QWidget* control = settings.control;
+    if (settings.text) {
+        SetCaption(control, QCoreApplication::translate(TextContext, settings.text));
     }
-    widget->setToolTip(QCoreApplication::translate(TextContext, settings.hint));
+    control->setGeometry(settings.place);
+    if (settings.font != Font::Window) {
+        control->setFont(TextFont(settings.font));
+    }
+    control->setToolTip(QCoreApplication::translate(TextContext, settings.hint));
 }
 
 // Chains the controls that have a tab stop in the order of their stops.
 void SetTabOrder(const std::vector<ControlSettings>& table) {
     std::vector<const ControlSettings*> stops;
     for (const ControlSettings& settings : table) {
-        if (settings.tabOrder != NoTabStop) {
+        if (settings.tabStop != NoTabStop) {
             stops.push_back(&settings);
         }
     }
-    std::ranges::sort(stops, {}, &ControlSettings::tabOrder);
+    std::ranges::sort(stops, {}, &ControlSettings::tabStop);
     for (size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(AsWidget(stops[i - 1]->control), AsWidget(stops[i]->control));
+        QWidget::setTabOrder(stops[i - 1]->control, stops[i]->control);
     }
+}
+
+// The problem and score labels stand on the ground of a text field, white by default, in the
+// text colour made for that ground, so that they stay readable under a dark desktop theme too.
+void SetTextFieldGround(QLabel* label) {
+    label->setBackgroundRole(QPalette::Base);
+    label->setForegroundRole(QPalette::Text);
+    label->setAutoFillBackground(true);
 }
 
 enum class Power { Keep, On, Off };
@@ -153,7 +148,12 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
     Quiz.SetTextHook(TranslatedQuizText);
     BuildLayout();
     MakeAccessible(*this);
-    InstallControlBehaviour(this);
+    // Beyond what Qt gives each control: no tooltips from switched-off controls, a tooltip gone
+    // as soon as the pointer leaves its control, and the focus held by the window when its
+    // control is switched off.
+    new DisabledTipFilter(this);
+    new LeaveTipFilter(this);
+    new FocusKeeper(this);
     ConnectHandlers();
     RunGuarded([this] { FormCreate(); });
 }
@@ -179,24 +179,37 @@ void TForm1::BuildLayout() {
     resize(ControlsExtent);
     new KeepOnScreen(this);
 
+    // What only some kinds of control have; the table below holds what every control has.
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    SetTextFieldGround(Label1);
+    SetTextFieldGround(Label2);
+    // Outside a dialog a push button ignores Enter and is never drawn as the default one unless
+    // it is auto-default.
+    for (QPushButton* button : {BtnBegin, BtnGo, btnClose, btnCheat}) {
+        button->setAutoDefault(true);
+    }
     SpinEdit1->SetBounds(0, 200);
+    SpinEdit1->SetValue(20);
     SpinEdit2->SetBounds(0, 0);
+    SpinEdit2->SetValue(0);
     Operator->SetItems(
         {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("\u00F7")});
 
     // clang-format off
     const std::vector<ControlSettings> table{
-        // control  {left, top, w, h}      text at start                      font          hint                                                            tab stop   alignment         ground
+        // control  {left, top, w, h}      text at start                      font          hint                                                            tab stop
         //: Right-aligned next to the answer field: keep the space at the end.
-        {Label1,    {8, 32, 417, 105},     QT_TR_NOOP("Hello there "),        Font::Large,  QT_TR_NOOP("The big problem"),                                  NoTabStop, Qt::AlignRight,   Ground::TextField},
-        {Label2,    {8, 144, 505, 105},    QT_TR_NOOP("Have Fun"),            Font::Large,  QT_TR_NOOP("The scoreboard"),                                   NoTabStop, Qt::AlignHCenter, Ground::TextField},
-        {Label3,    {248, 264, 127, 25},   QT_TR_NOOP("Number Upper Limit"),  Font::Small,  "",                                                             NoTabStop, Qt::AlignLeft},
+        {Label1,    {8, 32, 417, 105},     QT_TR_NOOP("Hello there "),        Font::Large,  QT_TR_NOOP("The big problem"),                                  NoTabStop},
+        {Label2,    {8, 144, 505, 105},    QT_TR_NOOP("Have Fun"),            Font::Large,  QT_TR_NOOP("The scoreboard"),                                   NoTabStop},
+        {Label3,    {248, 264, 127, 25},   QT_TR_NOOP("Number Upper Limit"),  Font::Small,  "",                                                             NoTabStop},
         {BtnBegin,  {520, 144, 201, 105},  QT_TR_NOOP("Begin"),               Font::Large,  QT_TR_NOOP("Set a Problem"),                                    0},
         //: A button 121 pixels wide in 80-pixel letters: two capitals fit.
         {BtnGo,     {600, 32, 121, 105},   QT_TR_NOOP("GO"),                  Font::Large,  QT_TR_NOOP("Test Answer"),                                      1},
         {btnClose,  {8, 264, 75, 25},      QT_TR_NOOP("Exit"),                Font::Window, QT_TR_NOOP("Exit this fun and educational program :("),         2},
-        {SpinEdit1, {376, 264, 49, 29},    "20",                              Font::Small,  QT_TR_NOOP("Set the upper limit of operands."),                 3},
-        {SpinEdit2, {424, 32, 169, 105},   "0",                               Font::Large,  QT_TR_NOOP("Answers go here"),                                  4},
+        {SpinEdit1, {376, 264, 49, 29},    nullptr,                           Font::Small,  QT_TR_NOOP("Set the upper limit of operands."),                 3},
+        {SpinEdit2, {424, 32, 169, 105},   nullptr,                           Font::Large,  QT_TR_NOOP("Answers go here"),                                  4},
         {btnCheat,  {88, 264, 75, 25},     QT_TR_NOOP("Cheat"),               Font::Window, QT_TR_NOOP("Show me the answer as it is far too hard for me."), 5},
         {Operator,  {168, 264, 81, 27},    QT_TR_NOOP("Operator"),            Font::Small,  QT_TR_NOOP("Set the Operator + - x \u00F7"),                    6},
         {CheckBox1, {432, 264, 105, 25},   QT_TR_NOOP("Sound"),               Font::Small,  "",                                                             8},
