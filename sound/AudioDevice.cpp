@@ -1,6 +1,6 @@
 #include "AudioDevice.h"
 
-#include "TMediaPlayer.h"
+#include "EMCIDeviceError.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
