@@ -1,6 +1,6 @@
 #include "SoundFile.h"
 
-#include "AudioDevice.h"
+#include "AudioLayerError.h"
 #include "EMCIDeviceError.h"
 
 #include <SDL.h>
