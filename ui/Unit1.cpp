@@ -256,6 +256,8 @@ void TForm1::BtnGoClick() {
         SwitchControls(*this, OnRightAnswer);
     }
     setWindowTitle(QString::fromStdString(Quiz.TitleAfterAnswer(windowTitle().toStdString())));
+    // Shown last: a right answer whose cue failed still closes its problem, which a further GO
+    // would otherwise count again, and still changes the title.
     if (cueError) {
         TApplication::ShowSoundError(*cueError);
     }
