@@ -1,5 +1,7 @@
 // What a cue costs beyond its own sound: PlayCue's wall time less the length of the wave, on
 // SDL's dummy audio driver at its own pace, with the program's shipped cues.
+#include "PlayCue.h"
+#include "SoundCue.h"
 #include "TMediaPlayer.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 // Plays arbitrary bytes as the right answer's wave file: the cue either plays or raises
 // EMCIDeviceError with a text, and afterwards nothing of the audio layer is left running.
+#include "EMCIDeviceError.h"
+#include "PlayCue.h"
+#include "SoundCue.h"
 #include "TMediaPlayer.h"
 
 #include <SDL.h>

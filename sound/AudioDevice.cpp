@@ -1,9 +1,11 @@
 #include "AudioDevice.h"
 
-#include "TMediaPlayer.h"
+#include "AudioLayerError.h"
+#include "EMCIDeviceError.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <string>
 
 AudioDevice::AudioDevice() {
     // Without this SDL takes over SIGINT and SIGTERM, and the program could no longer be stopped
@@ -36,9 +38,4 @@ std::chrono::milliseconds AudioDevice::PlayingTime(const Mix_Chunk& chunk) const
     const auto frameBytes = static_cast<Uint32>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
     const auto frames = static_cast<long long>(chunk.alen / frameBytes);
     return std::chrono::milliseconds(frames * 1000 / frequency);
-}
-
-std::string AudioLayerError() {
-    const char* text = SDL_GetError();
-    return text != nullptr && *text != '\0' ? text : "Unknown error code";
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <string>
 
 struct Mix_Chunk;
 
@@ -27,6 +26,3 @@ public:
     // Frames per mixer buffer: small, so that opening and closing cost little time.
     static constexpr int BufferFrames = 512;
 };
-
-// SDL's latest error text, or "Unknown error code" when it has none.
-std::string AudioLayerError();

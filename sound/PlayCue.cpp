@@ -1,3 +1,5 @@
+#include "PlayCue.h"
+
 #include "TMediaPlayer.h"
 
 namespace {
@@ -15,18 +17,6 @@ private:
 };
 
 } // namespace
-
-const char* CueFileName(SoundCue cue) {
-    switch (cue) {
-    case SoundCue::Right:
-        return "right.wav";
-    case SoundCue::Wrong:
-        return "wrong.wav";
-    case SoundCue::Cheat:
-        return "cheat.wav";
-    }
-    return "";
-}
 
 void PlayCue(TMediaPlayer& player, SoundCue cue) {
     player.FileName = CueFileName(cue);

@@ -1,9 +1,10 @@
 // The sound module: the player's device and sound on SDL2 and SDL2_mixer, built as a library of
 // its own that the program loads when sounds are first wanted.
 #include "AudioDevice.h"
+#include "AudioLayerError.h"
+#include "EMCIDeviceError.h"
 #include "SoundFile.h"
 #include "SoundModule.h"
-#include "TMediaPlayer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

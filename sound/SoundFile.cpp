@@ -1,7 +1,7 @@
 #include "SoundFile.h"
 
-#include "AudioDevice.h"
-#include "TMediaPlayer.h"
+#include "AudioLayerError.h"
+#include "EMCIDeviceError.h"
 
 #include <SDL.h>
 #include <array>

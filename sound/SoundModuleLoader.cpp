@@ -1,7 +1,7 @@
 #include "SoundModuleLoader.h"
 
+#include "EMCIDeviceError.h"
 #include "SoundModule.h"
-#include "TMediaPlayer.h"
 
 #include <dlfcn.h>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "TMediaPlayer.h"
 
+#include "EMCIDeviceError.h"
 #include "SoundModule.h"
 #include "SoundModuleLoader.h"
 
@@ -13,39 +14,7 @@ namespace {
 // How often a waiting play looks whether the sound has ended.
 constexpr std::chrono::milliseconds PollInterval{2};
 
-// The folder of the running program, empty when its location cannot be read.
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
 } // namespace
-
-std::vector<std::filesystem::path> DefaultSoundFolders() {
-    std::vector<std::filesystem::path> folders{std::filesystem::path()};
-    if (auto own = ProgramSoundsFolder(); !own.empty()) {
-        folders.push_back(std::move(own));
-    }
-    return folders;
-}
-
-std::filesystem::path ProgramSoundsFolder() {
-    const auto folder = ProgramFolder();
-    if (folder.empty()) {
-        return {};
-    }
-    return (folder / ".." / "share" / "tovix" / "sounds").lexically_normal();
-}
-
-std::filesystem::path ProgramSoundModule() {
-    const auto folder = ProgramFolder();
-    if (folder.empty()) {
-        return {};
-    }
-    // The module's place relative to the program, the same in the build and the install tree.
-    return (folder / TOVIX_SOUND_MODULE_FROM_PROGRAM).lexically_normal();
-}
 
 TMediaPlayer::TMediaPlayer() : TMediaPlayer(DefaultSoundFolders()) {}
 

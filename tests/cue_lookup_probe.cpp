@@ -2,6 +2,10 @@
 // cues: the program's own sounds folder on the first line, then one line per cue with the folder
 // its file was found and played from, then the sound module the cues loaded. Exits non-zero when
 // a cue cannot be played or the module was loaded before the first cue.
+#include "EMCIDeviceError.h"
+#include "PlayCue.h"
+#include "SoundCue.h"
+#include "SoundFolders.h"
 #include "TMediaPlayer.h"
 
 #include <filesystem>

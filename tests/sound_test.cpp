@@ -1,3 +1,7 @@
+#include "EMCIDeviceError.h"
+#include "PlayCue.h"
+#include "SoundCue.h"
+#include "SoundFolders.h"
 #include "TMediaPlayer.h"
 
 #include <SDL.h>

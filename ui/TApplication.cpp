@@ -1,8 +1,8 @@
 #include "TApplication.h"
 
+#include "EMCIDeviceError.h"
 #include "ErrorBoxText.h"
 #include "Icon.h"
-#include "TMediaPlayer.h"
 #include "TovixStyle.h"
 #include "Version.h"
 
@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <exception>
+#include <string>
 
 namespace {
 
@@ -60,18 +61,21 @@ void TApplication::ShowException() noexcept {
     QString message;
     try {
         throw;
-    } catch (const EMCIDeviceError& error) {
-        // The file and the reason stay as the system and the audio layer give them.
-        message =
-            error.Wording().empty()
-                ? QString::fromUtf8(error.what())
-                : QString::fromStdString(error.Message(tr(error.Wording().c_str()).toStdString()));
     } catch (const std::exception& error) {
         message = QString::fromUtf8(error.what());
     } catch (...) {
         message = tr(UnknownErrorText);
     }
     ShowErrorBox(message);
+}
+
+void TApplication::ShowSoundError(const EMCIDeviceError& error) {
+    if (error.Wording().empty()) {
+        ShowErrorBox(QString::fromUtf8(error.what()));
+        return;
+    }
+    const std::string wording = tr(error.Wording().c_str()).toStdString();
+    ShowErrorBox(QString::fromStdString(error.Message(wording)));
 }
 
 void TApplication::ShowErrorBox(const QString& message) {

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 
+class EMCIDeviceError;
+
 // The application object: names the program "Tovix", carries its version, icon and style (set
 // before any widget is made) and the translations for the desktop's language, and owns the error
-// box in which an error that escapes a handler is shown before the event loop goes on.
+// box in which a handler's error is shown before the event loop goes on.
 class TApplication : public QApplication {
     Q_OBJECT
 public:
@@ -15,6 +17,9 @@ public:
     // Shows the exception being handled; call only inside a catch block. The box is modal,
     // titled with the application title and, once closed, gives the focus back.
     static void ShowException() noexcept;
+    // Shows a sound that could not be played, the program's own words in the desktop's language
+    // and the file and the reason as the system and the audio layer give them.
+    static void ShowSoundError(const EMCIDeviceError& error);
     // The error box for `message`, with the "." rule of ErrorBoxText applied.
     static void ShowErrorBox(const QString& message);
 

@@ -7,7 +7,10 @@
 #include "Guard.h"
 #include "KeepOnScreen.h"
 #include "LeaveTipFilter.h"
+#include "PlayCue.h"
 #include "QuizTexts.h"
+#include "SoundFolders.h"
+#include "TApplication.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -251,27 +254,33 @@ void TForm1::BtnBeginClick() {
 void TForm1::BtnGoClick() {
     const Verdict verdict = Quiz.CheckAnswer(SpinEdit2->Value());
     SetAnnouncedText(*Label2, QString::fromStdString(Quiz.Text(VerdictText(verdict))));
-    std::exception_ptr soundError;
+    // A cue sounds the verdict, so it plays once the verdict is complete: a wrong answer's verdict
+    // offers Cheat, so Cheat comes on before its cue; a right answer's verdict is "Well done" and
+    // the point, and closing the problem is the step after it, so Begin, the operator and the
+    // limit come back only once the cue has been heard.
+    std::optional<EMCIDeviceError> cueError;
     if (verdict == Verdict::Wrong) {
         SwitchControls(*this, OnWrongAnswer);
-        soundError = PlayCueIfTicked(SoundCue::Wrong);
+        cueError = PlayCueIfTicked(SoundCue::Wrong);
     } else {
         if (verdict == Verdict::Right) {
-            soundError = PlayCueIfTicked(SoundCue::Right);
+            cueError = PlayCueIfTicked(SoundCue::Right);
         }
         SwitchControls(*this, OnRightAnswer);
     }
     setWindowTitle(QString::fromStdString(Quiz.TitleAfterAnswer(windowTitle().toStdString())));
-    if (soundError) {
-        std::rethrow_exception(soundError);
+    // Shown last: a right answer whose cue failed still closes its problem, which a further GO
+    // would otherwise count again, and still changes the title.
+    if (cueError) {
+        TApplication::ShowSoundError(*cueError);
     }
 }
 
 void TForm1::btnCheatClick() {
     SetAnnouncedText(*Label2, QString::fromStdString(Quiz.Text(CheatText)));
     SpinEdit2->SetValue(Quiz.Cheat());
-    if (const std::exception_ptr soundError = PlayCueIfTicked(SoundCue::Cheat)) {
-        std::rethrow_exception(soundError);
+    if (const std::optional<EMCIDeviceError> cueError = PlayCueIfTicked(SoundCue::Cheat)) {
+        TApplication::ShowSoundError(*cueError);
     }
 }
 
@@ -287,16 +296,16 @@ void TForm1::CheckBox1Click() {
     }
 }
 
-std::exception_ptr TForm1::PlayCueIfTicked(SoundCue cue) {
+std::optional<EMCIDeviceError> TForm1::PlayCueIfTicked(SoundCue cue) {
     if (!CheckBox1->isChecked()) {
-        return nullptr;
+        return std::nullopt;
     }
     // The window cannot repaint while the cue plays, so show the verdict first.
     Label2->repaint();
     try {
         PlayCue(MediaPlayer1, cue);
-    } catch (const EMCIDeviceError&) {
-        return std::current_exception();
+    } catch (const EMCIDeviceError& error) {
+        return error;
     }
-    return nullptr;
+    return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EMCIDeviceError.h"
+#include "SoundCue.h"
 #include "TComboBox.h"
 #include "TMediaPlayer.h"
 #include "TSpinEdit.h"
@@ -9,8 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <exception>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 // The game's one window. Its controls keep their places and sizes whatever the window's size;
@@ -55,7 +57,7 @@ private:
     void btnCloseClick();
     void CheckBox1Click();
 
-    // Plays the cue when Sound is ticked. A file that cannot be opened is handed back rather
-    // than thrown, so that the handler can finish its steps before the error is shown.
-    std::exception_ptr PlayCueIfTicked(SoundCue cue);
+    // Plays the cue when Sound is ticked. A file that cannot be opened is returned rather than
+    // thrown, so that the handler finishes every step before it shows the error.
+    std::optional<EMCIDeviceError> PlayCueIfTicked(SoundCue cue);
 };

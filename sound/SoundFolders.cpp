@@ -1,0 +1,40 @@
+#include "SoundFolders.h"
+
+#include <system_error>
+#include <utility>
+
+namespace {
+
+// The folder of the running program, empty when its location cannot be read.
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
+}
+
+} // namespace
+
+std::filesystem::path ProgramSoundsFolder() {
+    const auto folder = ProgramFolder();
+    if (folder.empty()) {
+        return {};
+    }
+    return (folder / ".." / "share" / "tovix" / "sounds").lexically_normal();
+}
+
+std::filesystem::path ProgramSoundModule() {
+    const auto folder = ProgramFolder();
+    if (folder.empty()) {
+        return {};
+    }
+    // The module's place relative to the program, the same in the build and the install tree.
+    return (folder / TOVIX_SOUND_MODULE_FROM_PROGRAM).lexically_normal();
+}
+
+std::vector<std::filesystem::path> DefaultSoundFolders() {
+    std::vector<std::filesystem::path> folders{std::filesystem::path()};
+    if (auto own = ProgramSoundsFolder(); !own.empty()) {
+        folders.push_back(std::move(own));
+    }
+    return folders;
+}
