@@ -18,6 +18,6 @@ inline std::ostream& operator<<(std::ostream& out, const NamedRow& row) {
     return out << row.name;
 }
 
-// The last argument of INSTANTIATE_TEST_SUITE_P for a table of named rows: an object rather than
-// a function template, as the macro takes its arguments by value.
+// The last argument of INSTANTIATE_TEST_SUITE_P for a table of named rows: an object, not a
+// function template, as the macro copies its arguments into a tuple.
 inline constexpr auto RowName = [](const auto& row) { return std::string(row.param.name); };
