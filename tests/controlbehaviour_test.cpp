@@ -185,7 +185,7 @@ TEST_F(ControlBehaviourTest, AfterAFieldOrBoxSwitchedOffTabStartsTheOrderAfresh)
 // rather than end the game.
 struct AfterRightCase : NamedRow {
     Qt::KeyboardModifiers modifiers;
-    std::function<QWidget*(const TForm1&)> expected;
+    const char* expected; // the control's declared name
 };
 
 class AfterARightAnswer : public testing::TestWithParam<AfterRightCase> {};
@@ -210,19 +210,16 @@ TEST_P(AfterARightAnswer, TabGoesToAnEndOfTheTabOrder) {
     ASSERT_EQ(QApplication::focusWidget(), &form) << "no control keeps the focus";
 
     press(Qt::Key_Tab, GetParam().modifiers);
-    EXPECT_EQ(QApplication::focusWidget(), GetParam().expected(form));
+    EXPECT_EQ(QApplication::focusWidget(), ControlNamed(form, GetParam().expected));
     press(Qt::Key_Return);
     EXPECT_TRUE(form.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ControlBehaviour, AfterARightAnswer,
-    testing::Values(AfterRightCase{"tab_finds_begin",
-                                   {},
-                                   [](const TForm1& f) -> QWidget* { return f.BtnBegin; }},
-                    AfterRightCase{"shift_tab_finds_the_last_control", Qt::ShiftModifier,
-                                   [](const TForm1& f) -> QWidget* { return f.CheckBox1; }}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(ControlBehaviour, AfterARightAnswer,
+                         testing::Values(AfterRightCase{"tab_finds_begin", {}, "BtnBegin"},
+                                         AfterRightCase{"shift_tab_finds_the_last_control",
+                                                        Qt::ShiftModifier, "CheckBox1"}),
+                         RowName);
 
 TEST_F(ControlBehaviourTest, AClickAfterASwitchOffStartsTabFromTheClickedControl) {
     window_.BtnBegin->setEnabled(false);
