@@ -5,6 +5,8 @@
 // other runs: the server has its own folder, runtime folder, home and socket, and is stopped by
 // its own process id.
 
+#include "TempFolder.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -32,29 +34,6 @@ namespace pulse {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& prefix) {
-        std::string pattern = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // A program started by this process, its output into `output` (a descriptor, or -1 for its log)
 // and its errors into `log`. It is stopped by its id when this object goes, and it is killed by

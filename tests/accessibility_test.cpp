@@ -1,4 +1,6 @@
+#include "NamedRow.h"
 #include "Unit1.h"
+#include "WindowDriver.h"
 
 #include <QAccessible>
 #include <QString>
@@ -32,43 +34,24 @@ QAccessibleInterface* FindInTree(TForm1& form, const QObject* control) {
     return nullptr;
 }
 
-struct AccessibleCase {
-    const char* control;
+// A control, named as the class declares it, and what a screen reader announces for it.
+struct AccessibleCase : NamedRow {
     QAccessible::Role role;
-    const char* name;
+    const char* announced;
     const char* description;
 };
-
-void PrintTo(const AccessibleCase& row, std::ostream* out) {
-    *out << row.control;
-}
-
-QWidget* ControlNamed(const TForm1& form, const std::string& name) {
-    const std::vector<std::pair<const char*, QWidget*>> controls{
-        {"BtnBegin", form.BtnBegin}, {"BtnGo", form.BtnGo},         {"btnClose", form.btnClose},
-        {"Label1", form.Label1},     {"SpinEdit1", form.SpinEdit1}, {"SpinEdit2", form.SpinEdit2},
-        {"Label2", form.Label2},     {"Label3", form.Label3},       {"btnCheat", form.btnCheat},
-        {"Operator", form.Operator}, {"CheckBox1", form.CheckBox1},
-    };
-    for (const auto& [declared, control] : controls) {
-        if (declared == name) {
-            return control;
-        }
-    }
-    return nullptr;
-}
 
 class Announces : public testing::TestWithParam<AccessibleCase> {};
 
 TEST_P(Announces, RoleNameAndDescription) {
     const AccessibleCase& expected = GetParam();
     TForm1 form;
-    const QWidget* control = ControlNamed(form, expected.control);
+    const QWidget* control = ControlNamed(form, expected.name);
     ASSERT_NE(control, nullptr);
     QAccessibleInterface* node = FindInTree(form, control);
     ASSERT_NE(node, nullptr) << "not reachable from the window";
     EXPECT_EQ(node->role(), expected.role);
-    EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(expected.name));
+    EXPECT_EQ(node->text(QAccessible::Name), QString::fromUtf8(expected.announced));
     EXPECT_EQ(node->text(QAccessible::Description), QString::fromUtf8(expected.description));
 }
 
@@ -90,9 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AccessibleCase{"Operator", QAccessible::ComboBox, "Operator",
                                    "Set the Operator + - x \u00F7"},
                     AccessibleCase{"CheckBox1", QAccessible::CheckBox, "Sound", ""}),
-    [](const testing::TestParamInfo<AccessibleCase>& row) {
-        return std::string(row.param.control);
-    });
+    RowName);
 
 TEST(Accessibility, LimitCaptionLabelsTheLimitField) {
     TForm1 form;

@@ -2,8 +2,10 @@
 #include "ErrorBoxText.h"
 #include "Guard.h"
 #include "Icon.h"
+#include "NamedRow.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -16,15 +18,10 @@
 
 namespace {
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedRow {
     const char* message;
     const char* shown;
 };
-
-void PrintTo(const TextCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ErrorText : public testing::TestWithParam<TextCase> {};
 
@@ -45,15 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"digit_gets_stop", "9", "9."}, TextCase{"empty_stays_empty", "", ""},
                     TextCase{"non_ascii_gets_stop", "Fehler \u00E4", "Fehler \u00E4."},
                     TextCase{"only_the_last_character_counts", ".x", ".x."}),
-    [](const testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
+    RowName);
 
 class ErrorBox : public testing::Test {
 protected:
-    void SetUp() override {
-        form_.show();
-        form_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    }
+    void SetUp() override { ASSERT_TRUE(ShowActive(form_)); }
 
     TForm1 form_;
     BoxCloser closer_;

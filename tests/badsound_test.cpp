@@ -2,54 +2,33 @@
 // cue gives the error box with a text that names the file and what is wrong, and the game goes
 // on, scoring as if the sounds were fine.
 #include "BoxCloser.h"
+#include "NamedRow.h"
+#include "SoundFiles.h"
 #include "Unit1.h"
+#include "WindowDriver.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 #include <SDL.h>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void Put(std::string& bytes, uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) {
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-    }
-}
-
-// The 44-byte header of a 16-bit mono PCM wave at `rate` Hz whose samples say `dataBytes`.
-std::string WaveHeader(uint32_t dataBytes, uint32_t rate = 8000) {
-    std::string bytes = "RIFF";
-    Put(bytes, 36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    Put(bytes, 16, 4);
-    Put(bytes, 1, 2); // PCM
-    Put(bytes, 1, 2); // mono
-    Put(bytes, rate, 4);
-    Put(bytes, rate * 2, 4);
-    Put(bytes, 2, 2);
-    Put(bytes, 16, 2);
-    bytes += "data";
-    Put(bytes, dataBytes, 4);
-    return bytes;
-}
+constexpr uint32_t Rate = 8000;
 
 // A wave of 10 ms of a quiet ramp.
 std::string GoodWave() {
-    std::string bytes = WaveHeader(160);
-    for (uint32_t i = 0; i < 80; ++i) {
-        Put(bytes, i * 64, 2);
+    std::vector<int16_t> ramp(80);
+    for (size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = static_cast<int16_t>(i * 64);
     }
-    return bytes;
+    return WaveBytes(ramp, Rate);
 }
 
 // An AIFF header, the format SDL_mixer also reads, whose sound data is missing.
@@ -64,18 +43,9 @@ std::string AiffHeaderOnly() {
     return bytes;
 }
 
-struct BadSound {
-    const char* name;
+struct BadSound : NamedRow {
     std::function<void(const fs::path& file)> make;
 };
-
-void PrintTo(const BadSound& row, std::ostream* out) {
-    *out << row.name;
-}
-
-void WriteFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
 
 std::function<void(const fs::path&)> Bytes(std::string bytes) {
     return [bytes = std::move(bytes)](const fs::path& file) { WriteFile(file, bytes); };
@@ -88,8 +58,8 @@ const BadSound BadSounds[] = {
     {"header_cut_after_wave", Bytes(GoodWave().substr(0, 12))},
     {"header_cut_inside_format", Bytes(GoodWave().substr(0, 24))},
     {"header_cut_before_data_size", Bytes(GoodWave().substr(0, 40))},
-    {"header_with_no_data", Bytes(WaveHeader(160))},
-    {"huge_data_size_little_data", Bytes(WaveHeader(0x7FFFFFF0u) + std::string(16, '\x10'))},
+    {"header_with_no_data", Bytes(WaveHeader(160, Rate))},
+    {"huge_data_size_little_data", Bytes(WaveHeader(0x7FFFFFF0u, Rate) + std::string(16, '\x10'))},
     // Half an hour of sound in a 4 KB file: the window would not answer for as long.
     {"rate_of_1_hz", Bytes(WaveHeader(4000, 1) + std::string(4000, '\x10'))},
     {"ogg_signature_only", Bytes(std::string("OggS\0\x02", 6) + std::string(22, '\0'))},
@@ -98,40 +68,20 @@ const BadSound BadSounds[] = {
     {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); }},
 };
 
-size_t OpenFiles() {
-    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
-}
-
 class BadSoundGame : public testing::TestWithParam<BadSound> {
 protected:
     BadSoundGame() : form_({Folder()}) {}
 
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        setenv("SDL_DISKAUDIOFILE", (Folder() / "heard.raw").c_str(), 1);
+        PlayIntoFile(Folder() / "heard.raw");
         for (const char* cue : {"right.wav", "wrong.wav", "cheat.wav"}) {
             GetParam().make(Folder() / cue);
         }
-        form_.show();
-        form_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        ASSERT_TRUE(ShowActive(form_));
         form_.CheckBox1->setChecked(true);
     }
 
     fs::path Folder() const { return folder_.path().toStdString(); }
-
-    void Click(QWidget* control) {
-        ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-    void Answer(int value) {
-        QTest::mouseClick(form_.SpinEdit2, Qt::LeftButton);
-        QTest::keyClick(form_.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form_.SpinEdit2, QString::number(value));
-        Click(form_.BtnGo);
-    }
-    QString Score() const { return form_.Label2->text(); }
 
     // The latest box told of this cue's file, clearly, and nothing of the sound is left open.
     void ExpectBoxFor(const char* cue, qsizetype boxes) {
@@ -159,31 +109,30 @@ TEST_P(BadSoundGame, EachCueShowsTheErrorBoxAndTheGameGoesOn) {
     const size_t filesBefore = OpenFiles();
 
     Click(form_.BtnBegin);
-    Answer(form_.Quiz.CorrectAnswer() + 1);
+    Answer(form_, form_.Quiz.CorrectAnswer() + 1);
     ExpectBoxFor("wrong.wav", 1);
-    EXPECT_EQ(Score(), QStringLiteral("Try Harder"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Try Harder"));
 
     Click(form_.btnCheat);
     ExpectBoxFor("cheat.wav", 2);
-    EXPECT_EQ(Score(), QStringLiteral("Cheater"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
     EXPECT_EQ(form_.SpinEdit2->text(), QString::number(form_.Quiz.CorrectAnswer()));
     Click(form_.BtnGo);
-    EXPECT_EQ(Score(), QStringLiteral("CHEATER"));
+    EXPECT_EQ(Score(form_), QStringLiteral("CHEATER"));
 
     Click(form_.BtnBegin);
-    EXPECT_EQ(Score(), QStringLiteral("Score = 0/1"));
-    Answer(form_.Quiz.CorrectAnswer());
+    EXPECT_EQ(Score(form_), QStringLiteral("Score = 0/1"));
+    Answer(form_, form_.Quiz.CorrectAnswer());
     ExpectBoxFor("right.wav", 3);
-    EXPECT_EQ(Score(), QStringLiteral("Well done"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Well done"));
 
     Click(form_.BtnBegin);
-    EXPECT_EQ(Score(), QStringLiteral("Score = 1/2"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Score = 1/2"));
     EXPECT_TRUE(form_.BtnGo->isEnabled());
     EXPECT_FALSE(form_.BtnBegin->isEnabled());
     EXPECT_EQ(OpenFiles(), filesBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, BadSoundGame, testing::ValuesIn(BadSounds),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sound, BadSoundGame, testing::ValuesIn(BadSounds), RowName);
 
 } // namespace

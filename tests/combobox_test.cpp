@@ -1,4 +1,5 @@
 #include "TComboBox.h"
+#include "WindowDriver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,9 +24,7 @@ protected:
         box_->setGeometry(168, 8, 81, 27);
         box_->SetItems({"+", "-", "x", Divide});
         box_->SetText("Operator");
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_TRUE(ShowActive(window_));
         changes_ = std::make_unique<QSignalSpy>(box_, &TComboBox::Change);
     }
 

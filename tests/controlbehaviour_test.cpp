@@ -1,7 +1,9 @@
+#include "NamedRow.h"
 #include "TComboBox.h"
 #include "TSpinEdit.h"
 #include "TovixStyle.h"
 #include "Unit1.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,9 +24,7 @@ namespace {
 class ControlBehaviourTest : public testing::Test {
 protected:
     void SetUp() override {
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_TRUE(ShowActive(window_));
         for (QPushButton* button : window_.findChildren<QPushButton*>()) {
             clicks_.emplace_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
         }
@@ -89,9 +89,7 @@ TEST(ControlBehaviour, EnterOrSpaceOnTheFocusedBeginSetsAProblemAndTabThenFindsG
         {Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, {}}};
     for (const auto& [key, modifiers] : presses) {
         TForm1 form;
-        form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(ShowActive(form));
         ASSERT_EQ(QApplication::focusWidget(), form.BtnBegin);
 
         QTest::keyClick(form.BtnBegin, key, modifiers);
@@ -184,23 +182,16 @@ TEST_F(ControlBehaviourTest, AfterAFieldOrBoxSwitchedOffTabStartsTheOrderAfresh)
 // A right answer sent from the keyboard switches the focused GO off: the next Tab must find
 // Begin, the first control on, not Exit after GO, so that Tab and Enter set the next problem
 // rather than end the game.
-struct AfterRightCase {
-    const char* name;
+struct AfterRightCase : NamedRow {
     Qt::KeyboardModifiers modifiers;
-    std::function<QWidget*(const TForm1&)> expected;
+    const char* expected; // the control's declared name
 };
-
-void PrintTo(const AfterRightCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class AfterARightAnswer : public testing::TestWithParam<AfterRightCase> {};
 
 TEST_P(AfterARightAnswer, TabGoesToAnEndOfTheTabOrder) {
     TForm1 form;
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(ShowActive(form));
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
@@ -218,19 +209,16 @@ TEST_P(AfterARightAnswer, TabGoesToAnEndOfTheTabOrder) {
     ASSERT_EQ(QApplication::focusWidget(), &form) << "no control keeps the focus";
 
     press(Qt::Key_Tab, GetParam().modifiers);
-    EXPECT_EQ(QApplication::focusWidget(), GetParam().expected(form));
+    EXPECT_EQ(QApplication::focusWidget(), ControlNamed(form, GetParam().expected));
     press(Qt::Key_Return);
     EXPECT_TRUE(form.isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ControlBehaviour, AfterARightAnswer,
-    testing::Values(AfterRightCase{"tab_finds_begin",
-                                   {},
-                                   [](const TForm1& f) -> QWidget* { return f.BtnBegin; }},
-                    AfterRightCase{"shift_tab_finds_the_last_control", Qt::ShiftModifier,
-                                   [](const TForm1& f) -> QWidget* { return f.CheckBox1; }}),
-    [](const testing::TestParamInfo<AfterRightCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(ControlBehaviour, AfterARightAnswer,
+                         testing::Values(AfterRightCase{"tab_finds_begin", {}, "BtnBegin"},
+                                         AfterRightCase{"shift_tab_finds_the_last_control",
+                                                        Qt::ShiftModifier, "CheckBox1"}),
+                         RowName);
 
 TEST_F(ControlBehaviourTest, AClickAfterASwitchOffStartsTabFromTheClickedControl) {
     window_.BtnBegin->setEnabled(false);
@@ -322,24 +310,17 @@ TEST_F(ControlBehaviourTest, ARestingPointerShowsTheHint) {
 
 // Leaving a control takes its tooltip away at once; Qt's own delay would leave it up over
 // whatever the pointer moved to.
-struct LeaveCase {
-    const char* name;
+struct LeaveCase : NamedRow {
     std::function<QWidget*(const TForm1&)> control;
     const char* hint;
     QPoint ground; // a point of the window, outside every control
 };
 
-void PrintTo(const LeaveCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class LeavingAControl : public testing::TestWithParam<LeaveCase> {};
 
 TEST_P(LeavingAControl, HidesItsTooltipAtOnce) {
     TForm1 form;
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(ShowActive(form));
     const auto hideLeftover = qScopeGuard([] { QToolTip::hideText(); });
     QWidget* control = GetParam().control(form);
     QTest::mouseMove(control, control->rect().center());
@@ -365,6 +346,6 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               "Answers go here",
                               {500, 10}}),
-    [](const testing::TestParamInfo<LeaveCase>& row) { return std::string(row.param.name); });
+    RowName);
 
 } // namespace

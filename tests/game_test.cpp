@@ -1,7 +1,10 @@
 // The game played end to end on the real window, through mouse clicks and key presses, reading
 // what a player sees: the labels, the fields, which controls are on, and the caption.
 #include "BoxCloser.h"
+#include "NamedRow.h"
+#include "SoundFiles.h"
 #include "Unit1.h"
+#include "WindowDriver.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -10,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -65,34 +67,10 @@ protected:
     explicit Game(std::vector<std::filesystem::path> soundFolders = {})
         : form_(std::move(soundFolders)) {}
 
-    void SetUp() override {
-        form_.show();
-        form_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    }
-
-    void Click(QWidget* control) {
-        ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-
-    // Replaces the text of a field by typing, as a child does after selecting it all.
-    static void Type(QWidget* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(field, Qt::Key_Backspace);
-        } else {
-            QTest::keyClicks(field, text);
-        }
-    }
+    void SetUp() override { ASSERT_TRUE(ShowActive(form_)); }
 
     void ChooseOperator(const QString& op) { Type(form_.Operator->lineEdit(), op); }
     void SetLimit(int limit) { Type(form_.SpinEdit1, QString::number(limit)); }
-    void Answer(int value) {
-        Type(form_.SpinEdit2, QString::number(value));
-        Click(form_.BtnGo);
-    }
     void Begin() { Click(form_.BtnBegin); }
     int Solution() const { return AnswerTo(form_.Label1->text()); }
 
@@ -100,7 +78,6 @@ protected:
         return {form_.BtnBegin->isEnabled(), form_.BtnGo->isEnabled(), form_.btnCheat->isEnabled(),
                 form_.Operator->isEnabled(), form_.SpinEdit1->isEnabled()};
     }
-    QString Score() const { return form_.Label2->text(); }
 
     TForm1 form_;
     BoxCloser closer_;
@@ -111,7 +88,7 @@ TEST_F(Game, ATypicalProblemIsSetAnsweredWronglyThenRightly) {
     for (int problem = 0; problem < 4; ++problem) { // three unaided and one cheated
         Begin();
         if (problem == 3) {
-            Answer(Solution() + 1);
+            Answer(form_, Solution() + 1);
             Click(form_.btnCheat);
         } else {
             Type(form_.SpinEdit2, QString::number(Solution()));
@@ -124,54 +101,54 @@ TEST_F(Game, ATypicalProblemIsSetAnsweredWronglyThenRightly) {
                     .match(form_.Label1->text())
                     .hasMatch())
         << form_.Label1->text().toStdString();
-    EXPECT_EQ(Score(), QStringLiteral("Score = 3/4"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Score = 3/4"));
     EXPECT_EQ(Switches(), ProblemOpen);
 
-    Answer(Solution() + 1);
-    EXPECT_EQ(Score(), QStringLiteral("Try Harder"));
+    Answer(form_, Solution() + 1);
+    EXPECT_EQ(Score(form_), QStringLiteral("Try Harder"));
     EXPECT_EQ(Switches(), ProblemOpenAfterWrong);
 
-    Answer(Solution());
-    EXPECT_EQ(Score(), QStringLiteral("Well done"));
+    Answer(form_, Solution());
+    EXPECT_EQ(Score(form_), QStringLiteral("Well done"));
     EXPECT_EQ(Switches(), NoProblemOpen);
     EXPECT_EQ(form_.Quiz.Score, 4);
     EXPECT_EQ(form_.Quiz.Completed, 5);
 
     Begin();
-    EXPECT_EQ(Score(), QStringLiteral("Score = 4/5"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Score = 4/5"));
 }
 
 TEST_F(Game, CheatFillsInTheAnswerAndWithholdsThePoint) {
     Begin();
-    Answer(Solution() + 1);
+    Answer(form_, Solution() + 1);
     Click(form_.btnCheat);
-    EXPECT_EQ(Score(), QStringLiteral("Cheater"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
     EXPECT_EQ(form_.SpinEdit2->text(), QString::number(Solution()));
     EXPECT_EQ(Switches(), ProblemOpenAfterWrong) << "Cheat switches nothing";
 
     Click(form_.BtnGo);
-    EXPECT_EQ(Score(), QStringLiteral("CHEATER"));
+    EXPECT_EQ(Score(form_), QStringLiteral("CHEATER"));
     EXPECT_EQ(Switches(), NoProblemOpen);
     Begin();
-    EXPECT_EQ(Score(), QStringLiteral("Score = 0/1"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Score = 0/1"));
 }
 
 TEST_F(Game, ACheatedProblemStaysCheatedThroughAChangedAnswer) {
     Begin();
-    Answer(Solution() + 1);
+    Answer(form_, Solution() + 1);
     Click(form_.btnCheat);
-    Answer(Solution() + 2);
-    EXPECT_EQ(Score(), QStringLiteral("Try Harder"));
+    Answer(form_, Solution() + 2);
+    EXPECT_EQ(Score(form_), QStringLiteral("Try Harder"));
     EXPECT_EQ(Switches(), ProblemOpenAfterWrong);
-    Answer(Solution());
-    EXPECT_EQ(Score(), QStringLiteral("CHEATER"));
+    Answer(form_, Solution());
+    EXPECT_EQ(Score(form_), QStringLiteral("CHEATER"));
     Begin();
-    EXPECT_EQ(Score(), QStringLiteral("Score = 0/1"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Score = 0/1"));
 }
 
 TEST_F(Game, BeginKeepsThePreviousAnswerInTheField) {
     Begin();
-    Answer(Solution());
+    Answer(form_, Solution());
     const QString answer = form_.SpinEdit2->text();
     Begin();
     EXPECT_EQ(form_.SpinEdit2->text(), answer);
@@ -180,15 +157,10 @@ TEST_F(Game, BeginKeepsThePreviousAnswerInTheField) {
 // A number too wide for the answer field. The program writes it there (Cheat, an arrow step)
 // and the field must show it from its first digit, as a platform edit box does: a child who
 // sees the last digits of 24388 reads 4388.
-struct WrittenCase {
-    const char* name;
+struct WrittenCase : NamedRow {
     std::function<void(TForm1&)> write;
     const char* shown;
 };
-
-void PrintTo(const WrittenCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class WrittenAnswer : public Game, public testing::WithParamInterface<WrittenCase> {};
 
@@ -215,21 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 "24388"},
                     WrittenCase{"up_key",
                                 [](TForm1& form) {
-                                    QTest::mouseClick(form.SpinEdit2, Qt::LeftButton);
-                                    QTest::keyClick(form.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
-                                    QTest::keyClicks(form.SpinEdit2, QStringLiteral("99999"));
+                                    Type(form.SpinEdit2, QStringLiteral("99999"));
                                     QTest::keyClick(form.SpinEdit2, Qt::Key_Up);
                                 },
                                 "100000"},
                     WrittenCase{"down_key",
                                 [](TForm1& form) {
-                                    QTest::mouseClick(form.SpinEdit2, Qt::LeftButton);
-                                    QTest::keyClick(form.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
-                                    QTest::keyClicks(form.SpinEdit2, QStringLiteral("-99999"));
+                                    Type(form.SpinEdit2, QStringLiteral("-99999"));
                                     QTest::keyClick(form.SpinEdit2, Qt::Key_Down);
                                 },
                                 "-100000"}),
-    [](const testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
+    RowName);
 
 TEST_F(Game, TypingAWideAnswerKeepsTheCaretInView) {
     Begin();
@@ -262,7 +230,7 @@ TEST_F(Game, AnAnswerThatIsNotANumberCountsAsZero) {
         }
         ASSERT_EQ(form_.SpinEdit2->text(), c.typed) << c.name;
         Click(form_.BtnGo);
-        EXPECT_EQ(Score(), QStringLiteral("Well done")) << c.name;
+        EXPECT_EQ(Score(form_), QStringLiteral("Well done")) << c.name;
     }
 }
 
@@ -271,7 +239,7 @@ TEST_F(Game, EnterInTheAnswerFieldDoesNotJudge) {
     Type(form_.SpinEdit2, QString::number(Solution()));
     QTest::keyClick(form_.SpinEdit2, Qt::Key_Return);
     QTest::keyClick(form_.SpinEdit2, Qt::Key_Enter);
-    EXPECT_EQ(Score(), QStringLiteral("Score = 0/0"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Score = 0/0"));
     EXPECT_EQ(Switches(), ProblemOpen);
 }
 
@@ -285,7 +253,7 @@ TEST_F(Game, TheOperatorTakesEffectAtTheNextBeginAndIsLockedWhileAProblemIsOpen)
         EXPECT_GE(Solution(), 0);
         EXPECT_FALSE(form_.Operator->isEnabled());
         EXPECT_FALSE(form_.SpinEdit1->isEnabled());
-        Answer(Solution());
+        Answer(form_, Solution());
     }
 
     ChooseOperator(QStringLiteral("Operator"));
@@ -307,8 +275,8 @@ TEST_F(Game, DivisionPickedFromTheListIsExact) {
         const QStringList parts = problemText.split(QLatin1Char(' '));
         EXPECT_EQ(parts[0].toInt() % parts[2].toInt(), 0) << problemText.toStdString();
         EXPECT_LE(parts[0].toInt(), 20);
-        Answer(Solution());
-        EXPECT_EQ(Score(), QStringLiteral("Well done"));
+        Answer(form_, Solution());
+        EXPECT_EQ(Score(form_), QStringLiteral("Well done"));
     }
 }
 
@@ -321,24 +289,24 @@ TEST_F(Game, ChangingTheOperatorSwitchesCheatOff) {
 TEST_F(Game, TheCaptionCelebratesAHundredAndAThousand) {
     form_.Quiz.Score = 99;
     Begin();
-    Answer(Solution());
+    Answer(form_, Solution());
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Tovix") + Suffix);
 
     Begin();
-    Answer(Solution() + 1);
+    Answer(form_, Solution() + 1);
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Tovix") + Suffix + Suffix);
     Click(form_.btnCheat);
     Click(form_.BtnGo);
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Tovix") + Suffix + Suffix + Suffix);
 
     Begin();
-    Answer(Solution());
+    Answer(form_, Solution());
     EXPECT_EQ(form_.Quiz.Score, 101);
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Tovix") + Suffix + Suffix + Suffix);
 
     form_.Quiz.Score = 999;
     Begin();
-    Answer(Solution());
+    Answer(form_, Solution());
     EXPECT_EQ(form_.windowTitle(), ThousandTitle);
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tovix"));
 }
@@ -375,9 +343,7 @@ protected:
     GameWithSound() : Game({Folder()}) {}
 
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        setenv("SDL_DISKAUDIOFILE", Output().c_str(), 1);
+        PlayIntoFile(Output());
         Game::SetUp();
         form_.CheckBox1->setChecked(true);
     }
@@ -398,26 +364,13 @@ protected:
 TEST_F(GameWithSound, ARightAnswerPlaysItsCueBeforeTheControlsSwitchBack) {
     const double seconds = WaveSeconds(Provide("right.wav"));
     uintmax_t heardWhenBeginCameBack = 0;
-    class Watch : public QObject {
-    public:
-        explicit Watch(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::EnabledChange) {
-                onChange_();
-            }
-            return false;
-        }
-
-    private:
-        std::function<void()> onChange_;
-    } watch([&] { heardWhenBeginCameBack = Heard(); });
-
     Begin();
-    form_.BtnBegin->installEventFilter(&watch);
-    Answer(Solution());
-    form_.BtnBegin->removeEventFilter(&watch);
+    {
+        const SwitchWatch watch(form_.BtnBegin, [&] { heardWhenBeginCameBack = Heard(); });
+        Answer(form_, Solution());
+    }
 
-    EXPECT_EQ(Score(), QStringLiteral("Well done"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Well done"));
     EXPECT_TRUE(closer_.Seen().isEmpty());
     // The device plays 16-bit stereo at 44100 frames a second: 176400 bytes a second.
     EXPECT_GE(static_cast<double>(heardWhenBeginCameBack), 0.95 * seconds * 176400);
@@ -427,43 +380,43 @@ TEST_F(GameWithSound, ARightAnswerPlaysItsCueBeforeTheControlsSwitchBack) {
 TEST_F(GameWithSound, AMissingWrongCueIsReportedAfterTheAnswerIsJudged) {
     form_.Quiz.Score = 100;
     Begin();
-    Answer(Solution() + 1);
+    Answer(form_, Solution() + 1);
     ASSERT_EQ(closer_.Seen().size(), 1);
     EXPECT_EQ(closer_.Seen()[0].title, QStringLiteral("Tovix"));
     EXPECT_TRUE(closer_.Seen()[0].text.contains(QStringLiteral("wrong.wav")))
         << closer_.Seen()[0].text.toStdString();
     EXPECT_TRUE(closer_.Seen()[0].text.endsWith(QLatin1Char('.')));
-    EXPECT_EQ(Score(), QStringLiteral("Try Harder"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Try Harder"));
     EXPECT_EQ(Switches(), ProblemOpenAfterWrong);
     EXPECT_EQ(form_.windowTitle(), QStringLiteral("Tovix") + Suffix) << "the title step ran";
 }
 
 TEST_F(GameWithSound, AMissingRightCueStillCountsTheProblemOnceAndClosesIt) {
     Begin();
-    Answer(Solution());
+    Answer(form_, Solution());
     ASSERT_EQ(closer_.Seen().size(), 1);
     EXPECT_TRUE(closer_.Seen()[0].text.contains(QStringLiteral("right.wav")));
     EXPECT_EQ(form_.Quiz.Score, 1);
     EXPECT_EQ(form_.Quiz.Completed, 1);
     EXPECT_EQ(Switches(), NoProblemOpen);
     Begin();
-    EXPECT_EQ(Score(), QStringLiteral("Score = 1/1"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Score = 1/1"));
 }
 
 TEST_F(GameWithSound, AMissingCheatCueStillRevealsTheAnswer) {
     Begin();
-    Answer(Solution() + 1); // wrong.wav is missing too
+    Answer(form_, Solution() + 1); // wrong.wav is missing too
     Click(form_.btnCheat);
     ASSERT_EQ(closer_.Seen().size(), 2);
     EXPECT_TRUE(closer_.Seen()[1].text.contains(QStringLiteral("cheat.wav")));
-    EXPECT_EQ(Score(), QStringLiteral("Cheater"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
     EXPECT_EQ(form_.SpinEdit2->text(), QString::number(Solution()));
 }
 
 TEST_F(GameWithSound, UntickedSoundTouchesNoFile) {
     form_.CheckBox1->setChecked(false);
     Begin();
-    Answer(Solution() + 1);
+    Answer(form_, Solution() + 1);
     Click(form_.btnCheat);
     Click(form_.BtnGo);
     EXPECT_TRUE(closer_.Seen().isEmpty());
@@ -475,11 +428,11 @@ TEST_F(GameWithSound, TickingSoundTakesEffectAtTheNextAnswer) {
     Provide("wrong.wav");
     form_.CheckBox1->setChecked(false);
     Begin();
-    Answer(Solution() + 1);
+    Answer(form_, Solution() + 1);
     EXPECT_EQ(Heard(), 0u);
     Click(form_.CheckBox1);
     ASSERT_TRUE(form_.CheckBox1->isChecked());
-    Answer(Solution());
+    Answer(form_, Solution());
     EXPECT_GT(Heard(), 0u);
     EXPECT_TRUE(closer_.Seen().isEmpty());
 }

@@ -9,13 +9,7 @@
 set -euo pipefail
 cmake=$1 build=$2 probe=$3 app_id=$4 module=$5
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "${BASH_SOURCE[0]%/*}/script_checks.sh"
 
 DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >/dev/null
 usr="$work/root/usr"

@@ -2,7 +2,9 @@
 // click any control, press any key, paste any text, change the operator, tick Sound with the
 // sound files present, missing or broken. After every step the rules of the game must hold.
 #include "BoxCloser.h"
+#include "SoundFiles.h"
 #include "Unit1.h"
+#include "WindowDriver.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -12,7 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -76,21 +77,12 @@ protected:
     Monkey() : form_(std::vector<fs::path>{Folder()}) {}
 
     void SetUp() override {
-        // Cues play through SDL's disk driver at full speed into nowhere.
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
-        setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+        PlayIntoFile("/dev/null");
         previousHandler_ = qInstallMessageHandler(QuietClicks);
-        ShowWindow();
+        ASSERT_TRUE(ShowActive(form_));
     }
 
     void TearDown() override { qInstallMessageHandler(previousHandler_); }
-
-    void ShowWindow() {
-        form_.show();
-        form_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-    }
 
     static fs::path Folder() {
         static QTemporaryDir folder;
@@ -108,7 +100,7 @@ protected:
             fs::copy_file(fs::path(TOVIX_SOUNDS_DIR) / file.filename(), file);
             break;
         case 1:
-            std::ofstream(file, std::ios::binary) << "RIFF\x10\0\0\0WAVEfmt broken";
+            WriteFile(file, "RIFF\x10\0\0\0WAVEfmt broken");
             break;
         default:
             break; // missing
@@ -116,16 +108,18 @@ protected:
     }
 
     void Step() {
-        QWidget* controls[] = {form_.BtnBegin,  form_.BtnGo,     form_.btnClose,  form_.Label1,
-                               form_.SpinEdit1, form_.SpinEdit2, form_.Label2,    form_.Label3,
-                               form_.btnCheat,  form_.Operator,  form_.CheckBox1, &form_};
+        std::vector<QWidget*> controls;
+        for (const auto& [name, control] : DeclaredControls) {
+            controls.push_back(control(form_));
+        }
+        controls.push_back(&form_);
         QWidget* focused =
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form_;
         switch (Pick(10)) {
         case 0:
         case 1:
         case 2: {
-            QWidget* control = controls[Pick(std::size(controls))];
+            QWidget* control = controls[Pick(controls.size())];
             const QPoint at(static_cast<int>(Pick(static_cast<size_t>(control->width()))),
                             static_cast<int>(Pick(static_cast<size_t>(control->height()))));
             QTest::mouseClick(control, Qt::LeftButton, {}, at);
@@ -155,7 +149,7 @@ protected:
                               Qt::LeftButton);
         }
         if (!form_.isVisible()) { // Exit was clicked: start the program again, as a child would
-            ShowWindow();
+            ASSERT_TRUE(ShowActive(form_));
         }
     }
 
@@ -172,7 +166,7 @@ protected:
         ASSERT_TRUE(!form_.btnCheat->isEnabled() || go) << "Cheat only while a problem is open";
         ASSERT_LE(form_.Quiz.Score, form_.Quiz.Completed);
 
-        const QString label = form_.Label2->text();
+        const QString label = Score(form_);
         const int32_t solved = form_.Quiz.Completed - completedBefore;
         ASSERT_TRUE(solved == 0 || solved == 1);
         if (solved == 1) {

@@ -8,13 +8,7 @@
 set -euo pipefail
 source=$1 build=$2 cmake=$3 project_version=$4 app_id=$5 libdir=$6
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "${BASH_SOURCE[0]%/*}/script_checks.sh"
 
 # The copy holds the source as a fresh clone would, with the working tree's changes but without
 # build folders; the package files land in the folder above it.

@@ -1,6 +1,7 @@
 // Where the window opens on screens of different sizes and scales. The run's offscreen screen is
 // chosen by CTest (tests/screens); each screen's row says what the window must do on it.
 #include "KeepOnScreen.h"
+#include "NamedRow.h"
 #include "Unit1.h"
 
 #include <QScreen>
@@ -10,16 +11,11 @@
 
 namespace {
 
-struct FitCase {
-    const char* name;
+struct FitCase : NamedRow {
     QRect frame;
     QRect area;
     QRect fitted;
 };
-
-void PrintTo(const FitCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class FitInto : public testing::TestWithParam<FitCase> {};
 
@@ -42,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"left_of_a_second_screen", Stored, {1920, 0, 1280, 1024}, {1920, 248, 721, 293}},
         FitCase{"narrower_than_the_window", Stored, {0, 0, 640, 1080}, {0, 248, 640, 293}},
         FitCase{"smaller_than_the_window", Stored, {0, 20, 640, 240}, {0, 20, 640, 240}}),
-    [](const testing::TestParamInfo<FitCase>& row) { return std::string(row.param.name); });
+    RowName);
 
 enum class Expect { StoredPlace, MovedIn, CutToTheScreen };
 

@@ -1,3 +1,4 @@
+#include "NamedRow.h"
 #include "quiz.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,10 @@ TEST(Quiz, StartsAndResetsToAdditionOfZeros) {
     EXPECT_EQ(quiz.ProblemText(), "0 + 0 = ");
 }
 
-struct OperatorCase {
-    const char* name;
+struct OperatorCase : NamedRow {
     std::string_view text;
     char32_t expected;
 };
-
-// Names the row rather than dumping its bytes, padding and all.
-void PrintTo(const OperatorCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class SetOperator : public testing::TestWithParam<OperatorCase> {};
 
@@ -64,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OperatorCase{"stray_continuation", "\xB7", U'+'},
                     OperatorCase{"latin1_divide", "\xF7", U'+'},
                     OperatorCase{"space_first", " x", U'+'}),
-    [](const testing::TestParamInfo<OperatorCase>& row) { return std::string(row.param.name); });
+    RowName);
 
 // Checks the ranges a draw must respect for the quiz's current operator.
 void ExpectDrawWithinLimit(const TQuiz& quiz, int32_t limit) {

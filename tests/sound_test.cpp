@@ -1,8 +1,11 @@
 #include "EMCIDeviceError.h"
+#include "NamedRow.h"
 #include "PlayCue.h"
 #include "SoundCue.h"
+#include "SoundFiles.h"
 #include "SoundFolders.h"
 #include "TMediaPlayer.h"
+#include "TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -31,28 +34,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int Rate = 44100;
 constexpr size_t OutputChannels = 2;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tovix-sound-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 class WorkingDirectory {
 public:
     explicit WorkingDirectory(const fs::path& folder) : saved_(fs::current_path()) {
@@ -79,33 +60,6 @@ Samples TestSound(double seconds, unsigned seed) {
 
 double Seconds(const Samples& sound) {
     return static_cast<double>(sound.size()) / Rate;
-}
-
-// A 16-bit mono PCM wave whose header declares `rate` frames a second.
-std::string WaveBytes(const Samples& sound, uint32_t rate = Rate) {
-    std::string bytes;
-    auto put = [&bytes](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) {
-            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-        }
-    };
-    const auto dataBytes = static_cast<uint32_t>(sound.size() * 2);
-    bytes += "RIFF";
-    put(36 + dataBytes, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2); // PCM
-    put(1, 2); // mono
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    bytes += "data";
-    put(dataBytes, 4);
-    for (const int16_t sample : sound) {
-        put(static_cast<uint16_t>(sample), 2);
-    }
-    return bytes;
 }
 
 // A 16-bit mono AIFF whose header declares `rate` frames a second, as an 80-bit extended float.
@@ -136,12 +90,8 @@ std::string AiffBytes(const Samples& sound, uint32_t rate) {
     return bytes;
 }
 
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 void WriteWave(const fs::path& path, const Samples& sound) {
-    WriteFile(path, WaveBytes(sound));
+    WriteFile(path, WaveBytes(sound, Rate));
 }
 
 Samples ReadCapture(const fs::path& path) {
@@ -200,16 +150,15 @@ bool AudioIsDown() {
 class Sound : public testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIODELAY", "0", 1);
         fs::create_directory(Sounds());
         NextCapture();
     }
 
-    // The disk driver opens its file when the device opens, so each cue can have its own.
+    // The disk driver opens its file when the device opens, so each cue can have its own. A new
+    // capture is made by the disk driver at full speed again, whatever the test chose before.
     fs::path NextCapture() {
         capture_ = temp_.Path() / ("capture" + std::to_string(++captures_) + ".raw");
-        setenv("SDL_DISKAUDIOFILE", capture_.c_str(), 1);
+        PlayIntoFile(capture_);
         return capture_;
     }
     const fs::path& Capture() const { return capture_; }
@@ -224,7 +173,7 @@ protected:
         return temp_.Path() / name;
     }
 
-    TempDir temp_;
+    TempFolder temp_{"tovix-sound"};
     TMediaPlayer player_{{Sounds()}};
 
 private:
@@ -262,15 +211,10 @@ TEST_F(Sound, CheatCueIsHeardOnceWhenTheSecondPlayFindsItPlaying) {
     EXPECT_TRUE(AudioIsDown());
 }
 
-struct EndedCase {
-    const char* name;
+struct EndedCase : NamedRow {
     bool autoRewind;
     int timesHeard;
 };
-
-void PrintTo(const EndedCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class PlayAfterTheEnd : public Sound, public testing::WithParamInterface<EndedCase> {};
 
@@ -298,25 +242,15 @@ TEST_P(PlayAfterTheEnd, StartsAgainOnlyWithAutoRewind) {
 INSTANTIATE_TEST_SUITE_P(Sound, PlayAfterTheEnd,
                          testing::Values(EndedCase{"rewound_and_heard_again", true, 2},
                                          EndedCase{"left_at_the_end", false, 1}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         RowName);
 
-struct FailureCase {
-    const char* name;
+struct FailureCase : NamedRow {
     std::function<void(const fs::path& file)> prepare; // sets up right.wav
     const char* text; // the message holds this; none for the audio layer's own words
     bool touchesDevice;
 };
 
-void PrintTo(const FailureCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class OpenFailure : public Sound, public testing::WithParamInterface<FailureCase> {};
-
-// Files this process has open, the sound file among them while it is being read.
-size_t OpenFiles() {
-    return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
-}
 
 TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
     GetParam().prepare(Sounds() / "right.wav");
@@ -338,8 +272,7 @@ TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
     EXPECT_EQ(OpenFiles(), filesBefore);
     EXPECT_EQ(fs::exists(Capture()), GetParam().touchesDevice);
 
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    NextCapture();
+    NextCapture(); // back on the disk driver, which a row may have taken away
     const Samples sound = TestSound(0.05, 4);
     WriteWave(Sounds() / "wrong.wav", sound);
     PlayCue(player_, SoundCue::Wrong);
@@ -348,7 +281,7 @@ TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
 }
 
 std::string GoodWave() {
-    return WaveBytes(TestSound(0.05, 5));
+    return WaveBytes(TestSound(0.05, 5), Rate);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -403,16 +336,11 @@ INSTANTIATE_TEST_SUITE_P(
                         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
                     },
                     nullptr, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName);
 
-struct RateCase {
-    const char* name;
+struct RateCase : NamedRow {
     std::function<std::string(const Samples&)> bytes;
 };
-
-void PrintTo(const RateCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class RealRate : public Sound, public testing::WithParamInterface<RateCase> {};
 
@@ -431,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Samples& sound) { return WaveBytes(sound, 384000); }},
         RateCase{"aiff_at_8000_hz", [](const Samples& sound) { return AiffBytes(sound, 8000); }},
         RateCase{"aiff_at_44100_hz", [](const Samples& sound) { return AiffBytes(sound, 44100); }}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName);
 
 // However long a sound says it is, a cue blocks no longer than the player's longest wait.
 TEST_F(Sound, AWaitingPlayStopsTheSoundAtTheLongestWait) {
@@ -486,15 +414,10 @@ fs::path SdlLibrary() {
     return info.dli_fname;
 }
 
-struct ModuleCase {
-    const char* name;
+struct ModuleCase : NamedRow {
     std::function<fs::path(const fs::path& folder)> module; // makes or names the module file
     const char* reason;
 };
-
-void PrintTo(const ModuleCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ModuleFailure : public Sound, public testing::WithParamInterface<ModuleCase> {};
 
@@ -535,7 +458,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModuleCase{"a_library_without_the_entry_point",
                                [](const fs::path&) { return SdlLibrary(); },
                                "undefined symbol: tovix_sound_module_v2"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    RowName);
 
 // Sets a signal to its default action for as long as it lives.
 class DefaultSignal {

@@ -3,7 +3,9 @@
 // driver, and the real window clicked. Then the server going away, and no server at all.
 #include "BoxCloser.h"
 #include "PulseServer.h"
+#include "SoundFiles.h"
 #include "Unit1.h"
+#include "WindowDriver.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -36,34 +38,14 @@ constexpr Tone WrongTone{"wrong.wav", 330, 0.4};
 constexpr Tone CheatTone{"cheat.wav", 550, 0.4};
 constexpr Tone RightTone{"right.wav", 880, 0.4};
 
-void Put(std::string& bytes, uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) {
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-    }
-}
-
 // A 16-bit mono wave at the sink's rate, so that nothing is resampled on the way.
 void WriteTone(const fs::path& file, const Tone& tone) {
-    const auto frames = static_cast<uint32_t>(tone.seconds * Rate);
-    std::string bytes = "RIFF";
-    Put(bytes, 36 + frames * 2, 4);
-    bytes += "WAVEfmt ";
-    Put(bytes, 16, 4);
-    Put(bytes, 1, 2); // PCM
-    Put(bytes, 1, 2); // mono
-    Put(bytes, Rate, 4);
-    Put(bytes, Rate * 2, 4);
-    Put(bytes, 2, 2);
-    Put(bytes, 16, 2);
-    bytes += "data";
-    Put(bytes, frames * 2, 4);
-    for (uint32_t i = 0; i < frames; ++i) {
-        const double phase = 2 * std::numbers::pi * tone.hz * i / Rate;
-        Put(bytes,
-            static_cast<uint16_t>(static_cast<int16_t>(std::lround(Amplitude * std::sin(phase)))),
-            2);
+    std::vector<int16_t> samples(static_cast<size_t>(tone.seconds * Rate));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double phase = 2 * std::numbers::pi * tone.hz * double(i) / Rate;
+        samples[i] = static_cast<int16_t>(std::lround(Amplitude * std::sin(phase)));
     }
-    std::ofstream(file, std::ios::binary) << bytes;
+    WriteFile(file, WaveBytes(samples, Rate));
 }
 
 // A stretch of sound in a recording, read from its left channel.
@@ -195,26 +177,6 @@ private:
     int saved_;
 };
 
-// Reports when a control is switched on or off.
-class SwitchWatch : public QObject {
-public:
-    explicit SwitchWatch(QWidget* control, std::function<void()> onSwitch)
-        : control_(control), onSwitch_(std::move(onSwitch)) {
-        control_->installEventFilter(this);
-    }
-    ~SwitchWatch() override { control_->removeEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange) {
-            onSwitch_();
-        }
-        return false;
-    }
-
-private:
-    QWidget* control_;
-    std::function<void()> onSwitch_;
-};
-
 // The real window with Sound ticked, its cues in a folder of the test's own, and SDL free to
 // choose its driver; the sound server, if any, is the one the test names in PULSE_SERVER. The
 // ALSA library finds no device at all, neither a sound card of the machine the test runs on nor
@@ -226,27 +188,14 @@ protected:
     }
 
     void SetUp() override {
-        form_.show();
-        form_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+        ASSERT_TRUE(ShowActive(form_));
         form_.CheckBox1->setChecked(true);
     }
 
     fs::path Folder() const { return folder_.path().toStdString(); }
     void Provide(const Tone& tone) const { WriteTone(Folder() / tone.file, tone); }
 
-    void Click(QWidget* control) {
-        ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString();
-        QTest::mouseClick(control, Qt::LeftButton);
-    }
-    void Answer(int value) {
-        QTest::mouseClick(form_.SpinEdit2, Qt::LeftButton);
-        QTest::keyClick(form_.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(form_.SpinEdit2, QString::number(value));
-        Click(form_.BtnGo);
-    }
     int Solution() const { return form_.Quiz.CorrectAnswer(); }
-    QString Score() const { return form_.Label2->text(); }
 
     // The latest error box named this cue's file.
     void ExpectBoxFor(const char* cue, qsizetype boxes) {
@@ -276,18 +225,18 @@ protected:
     void PlayAGame(
         int failFrom, const std::function<void()>& afterTheFirstCue = [] {}) {
         Click(form_.BtnBegin);
-        ExpectCue([&] { Answer(Solution() + 1); }, "wrong.wav", failFrom <= 0);
-        EXPECT_EQ(Score(), QStringLiteral("Try Harder"));
+        ExpectCue([&] { Answer(form_, Solution() + 1); }, "wrong.wav", failFrom <= 0);
+        EXPECT_EQ(Score(form_), QStringLiteral("Try Harder"));
         afterTheFirstCue();
         ExpectCue([&] { Click(form_.btnCheat); }, "cheat.wav", failFrom <= 1);
-        EXPECT_EQ(Score(), QStringLiteral("Cheater"));
+        EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
         Click(form_.BtnGo);
-        EXPECT_EQ(Score(), QStringLiteral("CHEATER"));
+        EXPECT_EQ(Score(form_), QStringLiteral("CHEATER"));
         Click(form_.BtnBegin);
-        ExpectCue([&] { Answer(Solution()); }, "right.wav", failFrom <= 2);
-        EXPECT_EQ(Score(), QStringLiteral("Well done"));
+        ExpectCue([&] { Answer(form_, Solution()); }, "right.wav", failFrom <= 2);
+        EXPECT_EQ(Score(form_), QStringLiteral("Well done"));
         Click(form_.BtnBegin);
-        EXPECT_EQ(Score(), QStringLiteral("Score = 1/2"));
+        EXPECT_EQ(Score(form_), QStringLiteral("Score = 1/2"));
     }
 
     QTemporaryDir folder_; // made before the window that looks in it
@@ -311,16 +260,16 @@ TEST_F(RealServerGame, EachCueArrivesAtTheSinkOnceAndBeforeTheControlsSwitchBack
         Provide(tone);
     }
     Click(form_.BtnBegin);
-    Answer(Solution() + 1);
+    Answer(form_, Solution() + 1);
     Click(form_.btnCheat);
     Click(form_.BtnGo); // CHEATER: no cue
     Click(form_.BtnBegin);
     Clock::time_point beginBack{};
     {
         const SwitchWatch watch(form_.BtnBegin, [&] { beginBack = Clock::now(); });
-        Answer(Solution());
+        Answer(form_, Solution());
     }
-    EXPECT_EQ(Score(), QStringLiteral("Well done"));
+    EXPECT_EQ(Score(form_), QStringLiteral("Well done"));
     EXPECT_TRUE(closer_.Seen().isEmpty());
     EXPECT_TRUE(form_.BtnBegin->isEnabled());
 

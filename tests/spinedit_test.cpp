@@ -1,5 +1,7 @@
+#include "NamedRow.h"
 #include "TSpinEdit.h"
 #include "TovixStyle.h"
+#include "WindowDriver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,9 +31,7 @@ protected:
         answer_->SetValue(0);
         QWidget::setTabOrder(other_, limit_);
         QWidget::setTabOrder(limit_, answer_);
-        window_.show();
-        window_.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        ASSERT_TRUE(ShowActive(window_));
     }
 
     static QLineEdit* Edit(TSpinEdit* field) { return field->findChild<QLineEdit*>(); }
@@ -162,8 +162,7 @@ TEST_F(SpinEditTest, EnterGoesNoFurther) {
     EXPECT_EQ(field->RefusedKeys(), 2);
 }
 
-struct StepCase {
-    const char* name;
+struct StepCase : NamedRow {
     bool limitField;
     const char* text;
     Qt::Key key;
@@ -203,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"answer_up_from_hex", false, "$10", Qt::Key_Up, "17"},
         StepCase{"answer_up_at_highest_stays", false, "2147483647", Qt::Key_Up, "2147483647"},
         StepCase{"answer_down_at_lowest_stays", false, "-2147483648", Qt::Key_Down, "-2147483648"}),
-    [](const testing::TestParamInfo<StepCase>& row) { return row.param.name; });
+    RowName);
 
 TEST_F(SpinEditTest, StepsAreOneWhateverTheModifiersAndPages) {
     Focus(answer_);
@@ -253,8 +252,7 @@ TEST_F(SpinEditTest, RepeatTimingComesFromTheStyle) {
     EXPECT_EQ(style->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, answer_), 100);
 }
 
-struct GeometryCase {
-    const char* name;
+struct GeometryCase : NamedRow {
     QSize size;
 };
 
@@ -295,9 +293,7 @@ TEST_P(SpinEditGeometry, ArrowsInsideTheFrameAtTheRightEnd) {
 INSTANTIATE_TEST_SUITE_P(SpinEdit, SpinEditGeometry,
                          testing::Values(GeometryCase{"limit_field", {49, 29}},
                                          GeometryCase{"answer_field", {169, 105}}),
-                         [](const testing::TestParamInfo<GeometryCase>& row) {
-                             return row.param.name;
-                         });
+                         RowName);
 
 TEST_F(SpinEditTest, AnswerFieldArrowsAreAbout100PixelsTall) {
     const QRect up = Arrow(answer_, QStyle::SC_SpinBoxUp);
@@ -305,8 +301,7 @@ TEST_F(SpinEditTest, AnswerFieldArrowsAreAbout100PixelsTall) {
     EXPECT_EQ(up.united(down).height(), 100);
 }
 
-struct ClampCase {
-    const char* name;
+struct ClampCase : NamedRow {
     bool limitField;
     const char* typed;
     const char* expected;
@@ -325,15 +320,15 @@ TEST_P(SpinEditFocusOut, HoldsToBounds) {
     EXPECT_EQ(field->text(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SpinEdit, SpinEditFocusOut,
-    testing::Values(ClampCase{"limit_above_is_pulled_down", true, "500", "200"},
-                    ClampCase{"limit_below_is_pulled_up", true, "-7", "0"},
-                    ClampCase{"limit_inside_stays_as_typed", true, "+7", "+7"},
-                    ClampCase{"limit_no_number_stays", true, "-", "-"},
-                    ClampCase{"answer_keeps_negative", false, "-7", "-7"},
-                    ClampCase{"answer_keeps_large", false, "500", "500"}),
-    [](const testing::TestParamInfo<ClampCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(SpinEdit, SpinEditFocusOut,
+                         testing::Values(ClampCase{"limit_above_is_pulled_down", true, "500",
+                                                   "200"},
+                                         ClampCase{"limit_below_is_pulled_up", true, "-7", "0"},
+                                         ClampCase{"limit_inside_stays_as_typed", true, "+7", "+7"},
+                                         ClampCase{"limit_no_number_stays", true, "-", "-"},
+                                         ClampCase{"answer_keeps_negative", false, "-7", "-7"},
+                                         ClampCase{"answer_keeps_large", false, "500", "500"}),
+                         RowName);
 
 TEST_F(SpinEditTest, TabSelectsAllAndClickPlacesTheCaret) {
     other_->setFocus();

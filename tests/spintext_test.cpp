@@ -1,11 +1,11 @@
+#include "NamedRow.h"
 #include "SpinText.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct SpinTextCase {
-    const char* name;
+struct SpinTextCase : NamedRow {
     std::u16string_view text;
     std::optional<int32_t> expected;
 };
@@ -51,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
         SpinTextCase{"hex_letter_past_f", u"$1G", None}, SpinTextCase{"leading_tab", u"\t12", None},
         SpinTextCase{"fullwidth_digit", u"\uFF11", None},
         SpinTextCase{"arabic_indic_digit", u"\u0661", None}),
-    [](const testing::TestParamInfo<SpinTextCase>& row) { return row.param.name; });
+    RowName);
 
 } // namespace

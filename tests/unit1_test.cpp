@@ -1,4 +1,6 @@
+#include "NamedRow.h"
 #include "Unit1.h"
+#include "WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,33 +22,6 @@
 
 namespace {
 
-using Accessor = std::function<QWidget*(const TForm1&)>;
-
-// The window's controls as the class declares them.
-const std::vector<std::pair<const char*, Accessor>> DeclaredControls{
-    {"BtnBegin", [](const TForm1& f) -> QWidget* { return f.BtnBegin; }},
-    {"BtnGo", [](const TForm1& f) -> QWidget* { return f.BtnGo; }},
-    {"btnClose", [](const TForm1& f) -> QWidget* { return f.btnClose; }},
-    {"Label1", [](const TForm1& f) -> QWidget* { return f.Label1; }},
-    {"SpinEdit1", [](const TForm1& f) -> QWidget* { return f.SpinEdit1; }},
-    {"SpinEdit2", [](const TForm1& f) -> QWidget* { return f.SpinEdit2; }},
-    {"Label2", [](const TForm1& f) -> QWidget* { return f.Label2; }},
-    {"Label3", [](const TForm1& f) -> QWidget* { return f.Label3; }},
-    {"btnCheat", [](const TForm1& f) -> QWidget* { return f.btnCheat; }},
-    {"Operator", [](const TForm1& f) -> QWidget* { return f.Operator; }},
-    {"CheckBox1", [](const TForm1& f) -> QWidget* { return f.CheckBox1; }},
-};
-
-QWidget* Control(const TForm1& form, std::string_view name) {
-    for (const auto& [declared, control] : DeclaredControls) {
-        if (declared == name) {
-            return control(form);
-        }
-    }
-    ADD_FAILURE() << "no control " << name;
-    return nullptr;
-}
-
 // The text a control shows, whatever its kind.
 QString ShownText(const QWidget* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
@@ -65,8 +40,7 @@ QString ShownText(const QWidget* control) {
     return {};
 }
 
-struct ControlCase {
-    const char* name;
+struct ControlCase : NamedRow {
     const char* kind;
     QRect place;
     const char* text;
@@ -75,10 +49,6 @@ struct ControlCase {
     const char* hint;
     bool enabled;
 };
-
-void PrintTo(const ControlCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // Where a laid-out face is missing, as on most Linux desktops, the window asks for the installed
 // face chosen to stand in for it, so that it looks the same on every machine and Qt searches for
@@ -110,7 +80,7 @@ class Controls : public testing::TestWithParam<ControlCase> {};
 TEST_P(Controls, StartAsLaidOut) {
     const ControlCase& expected = GetParam();
     TForm1 form;
-    const QWidget* control = Control(form, expected.name);
+    const QWidget* control = ControlNamed(form, expected.name);
     ASSERT_NE(control, nullptr);
     EXPECT_STREQ(control->metaObject()->className(), expected.kind);
     EXPECT_EQ(control->geometry(), expected.place);
@@ -188,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Set the Operator + - x \u00F7",
                     true},
         ControlCase{"CheckBox1", "QCheckBox", {432, 264, 105, 25}, "Sound", TNR, 16, "", true}),
-    [](const testing::TestParamInfo<ControlCase>& row) { return std::string(row.param.name); });
+    RowName);
 
 TEST(Unit1, TheFacesAskedForAreTheFacesDrawn) {
     TForm1 form;
@@ -361,16 +331,11 @@ QPalette AdwaitaDark() {
     return dark;
 }
 
-struct ThemeCase {
-    const char* name;
+struct ThemeCase : NamedRow {
     std::function<QPalette()> palette;
     // The exact ground and text the labels keep under this palette, where the layout fixes them.
     std::optional<std::pair<QColor, QColor>> groundAndText;
 };
-
-void PrintTo(const ThemeCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Theme : public testing::TestWithParam<ThemeCase> {};
 
@@ -396,12 +361,12 @@ TEST_P(Theme, KeepsTheSumAndScoreReadable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Unit1, Theme,
-    testing::Values(ThemeCase{"light_as_laid_out", [] { return QApplication::palette(); },
-                              std::pair{QColor(Qt::white), QColor(Qt::black)}},
-                    ThemeCase{"adwaita_dark", AdwaitaDark, std::nullopt}),
-    [](const testing::TestParamInfo<ThemeCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Unit1, Theme,
+                         testing::Values(ThemeCase{"light_as_laid_out",
+                                                   [] { return QApplication::palette(); },
+                                                   std::pair{QColor(Qt::white), QColor(Qt::black)}},
+                                         ThemeCase{"adwaita_dark", AdwaitaDark, std::nullopt}),
+                         RowName);
 
 // The largest difference of one colour channel between two images of the same size.
 int LargestDifference(const QImage& a, const QImage& b) {
@@ -420,21 +385,16 @@ int LargestDifference(const QImage& a, const QImage& b) {
 
 // A label's rendering of a text too wide for it is the same as the matching part of a label
 // wide enough for the whole text: cut at its edges, never wrapped or shrunk.
-struct CutCase {
-    const char* name;
+struct CutCase : NamedRow {
     const char* label;
     const char* text;
 };
-
-void PrintTo(const CutCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class LabelCut : public testing::TestWithParam<CutCase> {};
 
 TEST_P(LabelCut, KeepsTheTextAsIfSeenThroughTheLabel) {
     TForm1 form;
-    auto* label = qobject_cast<QLabel*>(Control(form, GetParam().label));
+    auto* label = qobject_cast<QLabel*>(ControlNamed(form, GetParam().label));
     ASSERT_NE(label, nullptr);
     const QString text = QString::fromUtf8(GetParam().text);
     label->setText(text);
@@ -463,18 +423,13 @@ INSTANTIATE_TEST_SUITE_P(
     Unit1, LabelCut,
     testing::Values(CutCase{"problem_keeps_its_right_end", "Label1", "1234567 \u00F7 89 = 8"},
                     CutCase{"score_loses_both_ends", "Label2", "Score = 12345/67890"}),
-    [](const testing::TestParamInfo<CutCase>& row) { return std::string(row.param.name); });
+    RowName);
 
-struct ScrollCase {
-    const char* name;
+struct ScrollCase : NamedRow {
     QSize client;
     bool horizontal;
     bool vertical;
 };
-
-void PrintTo(const ScrollCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class Scrolling : public testing::TestWithParam<ScrollCase> {};
 
@@ -509,9 +464,7 @@ INSTANTIATE_TEST_SUITE_P(Unit1, Scrolling,
                                          ScrollCase{"lower", {900, 200}, false, true},
                                          ScrollCase{"smaller", {300, 150}, true, true},
                                          ScrollCase{"one_pixel_narrower", {720, 293}, true, true}),
-                         [](const testing::TestParamInfo<ScrollCase>& row) {
-                             return std::string(row.param.name);
-                         });
+                         RowName);
 
 TEST(Unit1, TheTaskBarNamesTheProgramNotTheCaption) {
     TForm1 form;

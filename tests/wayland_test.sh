@@ -11,27 +11,15 @@ wait_seconds=60
 
 command -v weston >/dev/null || { echo "FAIL: weston is not installed" >&2; exit 1; }
 
-runtime=$(mktemp -d)
+source "${BASH_SOURCE[0]%/*}/script_checks.sh"
+runtime=$work # the runtime folder of weston and its client alone
 chmod 700 "$runtime"
 socket=tovix-test-$$
-weston_pid=
-tovix_pid=
-stop() {
-  local pid=$1
-  if [[ -n $pid ]] && kill "$pid" 2>/dev/null; then
-    wait "$pid" 2>/dev/null || true
-  fi
-}
-cleanup() {
-  stop "$tovix_pid"
-  stop "$weston_pid"
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
 
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" \
   --idle-time=0 --no-config >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
+stop_at_exit "$weston_pid"
 for ((i = 0; i < wait_seconds * 10; i++)); do
   [[ -S $runtime/$socket ]] && break
   kill -0 "$weston_pid" 2>/dev/null || break
@@ -47,6 +35,7 @@ log=$runtime/client.log
 env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland \
   WAYLAND_DEBUG=client "$tovix" >/dev/null 2>"$log" &
 tovix_pid=$!
+stop_at_exit "$tovix_pid"
 
 # The first id of the form NAME@N in the log's lines that contain the fixed text WHAT.
 first_id() {

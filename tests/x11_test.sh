@@ -16,30 +16,12 @@ for tool in Xvfb xdotool xprop xwininfo import od; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-tovix_pid=
-stop() {
-  local pid=$1
-  if [[ -n $pid ]] && kill "$pid" 2>/dev/null; then
-    wait "$pid" 2>/dev/null || true
-  fi
-}
-cleanup() {
-  stop "$tovix_pid"
-  stop "$xvfb_pid"
-  rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "${BASH_SOURCE[0]%/*}/script_checks.sh"
 
 Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen_width}x${screen_height}x24" \
   3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
+stop_at_exit "$xvfb_pid"
 for ((i = 0; i < wait_seconds * 10; i++)); do
   [[ -s $work/display ]] && break
   sleep 0.1
@@ -50,6 +32,7 @@ export DISPLAY=:$(head -n1 "$work/display")
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
   "$tovix" >/dev/null 2>"$work/tovix.log" &
 tovix_pid=$!
+stop_at_exit "$tovix_pid"
 window=
 for ((i = 0; i < wait_seconds * 10; i++)); do
   window=$(xdotool search --onlyvisible --name '^Tovix$' 2>/dev/null | head -n1 || true)

@@ -1,0 +1,26 @@
+#pragma once
+
+// Sound files for the tests, made byte by byte, and SDL's disk driver in place of a sound card.
+// Plain C++, for the tests that run without Qt.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The 44-byte header of a 16-bit mono PCM wave at `rate` frames a second whose data chunk says
+// it holds `dataBytes`, whether or not they follow.
+std::string WaveHeader(uint32_t dataBytes, uint32_t rate);
+
+// A whole 16-bit mono PCM wave of these samples, its header declaring `rate` frames a second.
+std::string WaveBytes(const std::vector<int16_t>& samples, uint32_t rate);
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes);
+
+// How many files this process has open: a sound that was read must leave none of its own open.
+size_t OpenFiles();
+
+// Makes SDL's disk driver the sound card of the devices opened from now on: it writes what they
+// play, in the format each device was opened with, into `file`, as fast as it can.
+void PlayIntoFile(const std::filesystem::path& file);
