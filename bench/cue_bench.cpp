@@ -3,6 +3,7 @@
 #include "PlayCue.h"
 #include "SoundCue.h"
 #include "TMediaPlayer.h"
+#include "WaveLayout.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -17,38 +18,11 @@ namespace {
 
 const std::filesystem::path SoundsFolder = TOVIX_SOUNDS_DIR;
 
-uint32_t LittleEndian(const unsigned char* bytes, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = value << 8 | bytes[i];
-    }
-    return value;
-}
-
 // The playing time of a PCM wave file from its header: the data chunk's size over the byte rate.
 std::chrono::duration<double> WaveLength(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    unsigned char header[12];
-    if (!file.read(reinterpret_cast<char*>(header), sizeof header)) {
-        throw std::runtime_error("no wave header in " + path.string());
-    }
-    uint32_t byteRate = 0;
-    unsigned char chunk[8];
-    while (file.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
-        const uint32_t size = LittleEndian(chunk + 4, 4);
-        if (std::equal(chunk, chunk + 4, "fmt ")) {
-            unsigned char format[16];
-            file.read(reinterpret_cast<char*>(format), sizeof format);
-            byteRate = LittleEndian(format + 8, 4);
-            file.seekg(std::streamoff(size + size % 2) - std::streamoff(sizeof format),
-                       std::ios::cur);
-        } else if (std::equal(chunk, chunk + 4, "data") && byteRate != 0) {
-            return std::chrono::duration<double>(double(size) / byteRate);
-        } else {
-            file.seekg(std::streamoff(size + size % 2), std::ios::cur);
-        }
-    }
-    throw std::runtime_error("no sound data in " + path.string());
+    const WaveLayout layout = ReadWaveLayout(file, path);
+    return std::chrono::duration<double>(double(layout.dataSize) / layout.byteRate);
 }
 
 void Cue(benchmark::State& state, SoundCue cue) {

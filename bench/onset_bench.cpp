@@ -6,6 +6,7 @@
 #include "PulseServer.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "WaveLayout.h"
 
 #include <QTest>
 #include <cstdio>
@@ -20,42 +21,20 @@ using pulse::Clock;
 
 const std::filesystem::path SoundsFolder = TOVIX_SOUNDS_DIR;
 
-uint32_t LittleEndian(const unsigned char* bytes, int count) {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = value << 8 | bytes[i];
-    }
-    return value;
-}
-
 // How many frames of exact silence open a 16-bit mono PCM wave at the sink's rate: the cue is
 // heard from the first frame after them.
 size_t LeadingSilence(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    unsigned char chunk[12];
-    file.read(reinterpret_cast<char*>(chunk), 12);
-    while (file.read(reinterpret_cast<char*>(chunk), 8)) {
-        const uint32_t size = LittleEndian(chunk + 4, 4);
-        if (std::equal(chunk, chunk + 4, "fmt ")) {
-            unsigned char format[16];
-            file.read(reinterpret_cast<char*>(format), sizeof format);
-            if (LittleEndian(format + 2, 2) != 1 || LittleEndian(format + 4, 4) != 44100 ||
-                LittleEndian(format + 14, 2) != 16) {
-                throw std::runtime_error(path.string() + " is not 16-bit mono at 44100 Hz");
-            }
-            file.seekg(std::streamoff(size + size % 2) - std::streamoff(sizeof format),
-                       std::ios::cur);
-        } else if (std::equal(chunk, chunk + 4, "data")) {
-            unsigned char sample[2];
-            for (size_t frame = 0; frame < size / 2; ++frame) {
-                file.read(reinterpret_cast<char*>(sample), 2);
-                if (sample[0] != 0 || sample[1] != 0) {
-                    return frame;
-                }
-            }
-            break;
-        } else {
-            file.seekg(std::streamoff(size + size % 2), std::ios::cur);
+    const WaveLayout layout = ReadWaveLayout(file, path);
+    if (layout.formatTag != 1 || layout.channels != 1 || layout.sampleRate != 44100 ||
+        layout.bitsPerSample != 16) {
+        throw std::runtime_error(path.string() + " is not 16-bit mono at 44100 Hz");
+    }
+    unsigned char sample[2];
+    for (size_t frame = 0; frame < layout.dataSize / 2; ++frame) {
+        file.read(reinterpret_cast<char*>(sample), 2);
+        if (sample[0] != 0 || sample[1] != 0) {
+            return frame;
         }
     }
     throw std::runtime_error("no sound in " + path.string());

@@ -3,6 +3,7 @@
 // `write FILE` saves the picture; `check FILE` renders it afresh and says whether FILE still shows
 // the current window, control by control. A third argument `dark` renders it under the colours of
 // a dark desktop theme.
+#include "DarkPalette.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -25,31 +26,6 @@ constexpr char Multiplication[] = "x";
 // over 1% of the problem label.
 constexpr int ClearDifference = 48;
 constexpr double MaxDifferingShare = 0.005;
-
-// The colours Qt's GTK platform theme gives under GTK's Adwaita:dark theme.
-QPalette AdwaitaDark() {
-    struct RoleColours {
-        QPalette::ColorRole role;
-        QRgb normal;
-        QRgb disabled;
-    };
-    constexpr RoleColours colours[] = {
-        {QPalette::WindowText, 0xf0f0f0, 0x828282}, {QPalette::Button, 0x323232, 0x323232},
-        {QPalette::Light, 0x4b4b4b, 0x4b4b4b},      {QPalette::Midlight, 0x2a2a2a, 0x2a2a2a},
-        {QPalette::Dark, 0x212121, 0xbebebe},       {QPalette::Mid, 0x262626, 0x262626},
-        {QPalette::Text, 0xf0f0f0, 0x828282},       {QPalette::BrightText, 0x4b4b4b, 0x4b4b4b},
-        {QPalette::ButtonText, 0xf0f0f0, 0x828282}, {QPalette::Base, 0x242424, 0x323232},
-        {QPalette::Window, 0x323232, 0x323232},     {QPalette::Shadow, 0x191919, 0x252525},
-        {QPalette::Highlight, 0x308cc6, 0x919191},  {QPalette::HighlightedText, 0xf0f0f0, 0xf0f0f0},
-    };
-    QPalette dark;
-    for (const RoleColours& c : colours) {
-        dark.setColor(QPalette::Active, c.role, QColor(c.normal));
-        dark.setColor(QPalette::Inactive, c.role, QColor(c.normal));
-        dark.setColor(QPalette::Disabled, c.role, QColor(c.disabled));
-    }
-    return dark;
-}
 
 QImage RenderInPlay() {
     TForm1 form;

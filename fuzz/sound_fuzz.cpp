@@ -4,6 +4,7 @@
 #include "PlayCue.h"
 #include "SoundCue.h"
 #include "TMediaPlayer.h"
+#include "TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -28,29 +29,8 @@ void check(bool condition) {
 
 // The folder the player looks in, made once per run and removed at its end; the file in it is
 // replaced for every input.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tovix-fuzz-XXXXXX").string();
-        check(mkdtemp(pattern.data()) != nullptr);
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 const std::filesystem::path& Folder() {
-    static const TempFolder folder;
+    static const TempFolder folder("tovix-fuzz");
     return folder.Path();
 }
 
