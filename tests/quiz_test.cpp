@@ -363,7 +363,13 @@ TEST(Quiz, TextHookSeesEveryTextAndOnlyTheWords) {
     const std::string suffix = " -- Well done Brinsel you are very good at Maths";
     const std::string thousand = "Tovix -- WELL DONE LITTLE'UN SOON YOU WILL BE BETTER THAN ME";
     TQuiz quiz = SevenTimesTwelve();
-    quiz.SetTextHook([](std::string_view english) { return "<" + std::string(english) + ">"; });
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "<" + std::string(...).
+    quiz.SetTextHook([](std::string_view english) {
+        std::string marked = "<";
+        marked.append(english);
+        marked.push_back('>');
+        return marked;
+    });
     quiz.Score = 4;
     quiz.Completed = 5;
     EXPECT_EQ(quiz.ScoreText(), "<Score = >4/5");
