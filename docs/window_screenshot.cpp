@@ -7,9 +7,7 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
-#include <QColor>
 #include <QImage>
-#include <QPalette>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>

@@ -3,6 +3,7 @@
 #include "EMCIDeviceError.h"
 #include "PlayCue.h"
 #include "SoundCue.h"
+#include "SoundFiles.h"
 #include "TMediaPlayer.h"
 #include "TempFolder.h"
 
@@ -47,9 +48,7 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Plays as fast as the mixer can into nothing, so a sound costs no real time.
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
-    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    PlayIntoFile("/dev/null");
     // The disk driver sleeps for no time between buffers; with the usual timer slack that still
     // costs some 50 microseconds a buffer, which makes a long sound slow to fuzz.
     prctl(PR_SET_TIMERSLACK, 1UL);

@@ -14,12 +14,17 @@ std::filesystem::path ProgramFolder() {
 
 } // namespace
 
-std::filesystem::path ProgramSoundsFolder() {
+std::filesystem::path ProgramDataFolder() {
     const auto folder = ProgramFolder();
     if (folder.empty()) {
         return {};
     }
-    return (folder / ".." / "share" / "tovix" / "sounds").lexically_normal();
+    return (folder / ".." / "share" / "tovix").lexically_normal();
+}
+
+std::filesystem::path ProgramSoundsFolder() {
+    const auto data = ProgramDataFolder();
+    return data.empty() ? data : data / "sounds";
 }
 
 std::filesystem::path ProgramSoundModule() {

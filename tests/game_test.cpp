@@ -4,6 +4,7 @@
 #include "NamedRow.h"
 #include "SoundFiles.h"
 #include "Unit1.h"
+#include "WaveLayout.h"
 #include "WindowDriver.h"
 
 #include <QClipboard>
@@ -321,15 +322,8 @@ TEST_F(Game, ExitEndsTheProgram) {
 // The length in seconds of a PCM wave file, read from its header.
 double WaveSeconds(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    char header[44] = {};
-    in.read(header, sizeof header);
-    auto u32 = [&](int at) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(header[at])) |
-               static_cast<uint32_t>(static_cast<unsigned char>(header[at + 1])) << 8 |
-               static_cast<uint32_t>(static_cast<unsigned char>(header[at + 2])) << 16 |
-               static_cast<uint32_t>(static_cast<unsigned char>(header[at + 3])) << 24;
-    };
-    return static_cast<double>(u32(40)) / u32(28); // data bytes / bytes per second
+    const WaveLayout layout = ReadWaveLayout(in, file);
+    return static_cast<double>(layout.dataSize) / layout.byteRate;
 }
 
 // A game with Sound ticked, whose cues are looked for in a folder of the test's own only, and

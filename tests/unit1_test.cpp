@@ -1,5 +1,6 @@
 #include "DarkPalette.h"
 #include "NamedRow.h"
+#include "SoundFolders.h"
 #include "Unit1.h"
 #include "WindowDriver.h"
 
@@ -15,11 +16,11 @@
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <link.h>
 #include <optional>
-#include <string_view>
 
 namespace {
 
@@ -457,11 +458,15 @@ TEST(Unit1, TheTaskBarNamesTheProgramNotTheCaption) {
 
 // The sound module is mapped into this process.
 bool SoundModuleLoaded() {
+    std::filesystem::path module = ProgramSoundModule().filename();
     return dl_iterate_phdr(
-               [](dl_phdr_info* library, size_t, void*) {
-                   return std::string_view(library->dlpi_name).ends_with("/sdl_audio.so") ? 1 : 0;
+               [](dl_phdr_info* library, size_t, void* wanted) {
+                   return std::filesystem::path(library->dlpi_name).filename() ==
+                                  *static_cast<const std::filesystem::path*>(wanted)
+                              ? 1
+                              : 0;
                },
-               nullptr) != 0;
+               &module) != 0;
 }
 
 // No other case of this program ticks Sound, so the module is in the process only once this

@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "SoundFolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +12,13 @@ namespace {
 constexpr char OwnPrefix[] = "tovix_";
 constexpr char QtPrefix[] = "qtbase_";
 constexpr char Suffix[] = ".qm";
+
+// The folder beside the running program that holds its translations, in the build tree as when
+// installed; empty when the program's location cannot be read.
+QString ProgramTranslationsFolder() {
+    const auto data = ProgramDataFolder();
+    return data.empty() ? QString() : QString::fromStdString((data / "translations").string());
+}
 
 bool IsEnglish(const QString& language) {
     const QLocale locale(language);
@@ -40,6 +49,9 @@ QString ShippedLanguage(const QString& folder, const QString& language) {
 
 Translations::Translations(const QLocale& locale) {
     const QString folder = ProgramTranslationsFolder();
+    if (folder.isEmpty()) {
+        return;
+    }
     // The languages in the desktop's order of preference: an English one before any shipped
     // language means English, exactly as the program's own texts read.
     for (const QString& language : locale.uiLanguages()) {
@@ -61,9 +73,4 @@ Translations::Translations(const QLocale& locale) {
     if (qt_.load(TranslationFile(qtFolder, QtPrefix, language_))) {
         QCoreApplication::installTranslator(&qt_);
     }
-}
-
-QString ProgramTranslationsFolder() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/tovix/translations"));
 }

@@ -22,7 +22,3 @@ private:
     QTranslator qt_;
     QString language_;
 };
-
-// The folder beside the running program that holds its translations,
-// <bin>/../share/tovix/translations, in the build tree as when installed.
-QString ProgramTranslationsFolder();

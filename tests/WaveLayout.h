@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-// What the benchmarks read of a RIFF wave file of our own cues: its format and how many bytes of
-// samples it holds.
+// What the tests and benchmarks read of a RIFF wave file of our own cues: its format and how many
+// bytes of samples it holds.
 struct WaveLayout {
     uint16_t formatTag = 0; // 1 for PCM
     uint16_t channels = 0;
