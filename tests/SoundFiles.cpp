@@ -1,5 +1,6 @@
 #include "SoundFiles.h"
 
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,13 @@ namespace {
 // Appends `value` as `size` bytes, the lowest first, as a wave stores every number.
 void Put(std::string& bytes, uint32_t value, int size) {
     for (int i = 0; i < size; ++i) {
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    }
+}
+
+// Appends `value` as `size` bytes, the highest first, as an AIFF stores every number.
+void PutBigEndian(std::string& bytes, uint64_t value, int size) {
+    for (int i = size - 1; i >= 0; --i) {
         bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
     }
 }
@@ -35,6 +43,31 @@ std::string WaveBytes(const std::vector<int16_t>& samples, uint32_t rate) {
     std::string bytes = WaveHeader(static_cast<uint32_t>(samples.size() * 2), rate);
     for (const int16_t sample : samples) {
         Put(bytes, static_cast<uint16_t>(sample), 2);
+    }
+    return bytes;
+}
+
+std::string AiffHeader(uint32_t frames, uint32_t rate) {
+    std::string bytes = "FORM";
+    PutBigEndian(bytes, 4 + 26 + 16 + frames * 2, 4);
+    bytes += "AIFFCOMM";
+    PutBigEndian(bytes, 18, 4);
+    PutBigEndian(bytes, 1, 2); // mono
+    PutBigEndian(bytes, frames, 4);
+    PutBigEndian(bytes, 16, 2);
+    const auto top = static_cast<int>(std::bit_width(rate)) - 1; // the rate's highest bit
+    PutBigEndian(bytes, 16383u + static_cast<unsigned>(top), 2);
+    PutBigEndian(bytes, static_cast<uint64_t>(rate) << (63 - top), 8);
+    bytes += "SSND";
+    PutBigEndian(bytes, 8 + frames * 2, 4);
+    PutBigEndian(bytes, 0, 8); // offset and block size
+    return bytes;
+}
+
+std::string AiffBytes(const std::vector<int16_t>& samples, uint32_t rate) {
+    std::string bytes = AiffHeader(static_cast<uint32_t>(samples.size()), rate);
+    for (const int16_t sample : samples) {
+        PutBigEndian(bytes, static_cast<uint16_t>(sample), 2);
     }
     return bytes;
 }

@@ -16,6 +16,13 @@ std::string WaveHeader(uint32_t dataBytes, uint32_t rate);
 // A whole 16-bit mono PCM wave of these samples, its header declaring `rate` frames a second.
 std::string WaveBytes(const std::vector<int16_t>& samples, uint32_t rate);
 
+// The 54-byte header of a 16-bit mono AIFF of `frames` frames at `rate` frames a second, the rate
+// an 80-bit extended float, whether or not the frames follow.
+std::string AiffHeader(uint32_t frames, uint32_t rate);
+
+// A whole 16-bit mono AIFF of these samples, its header declaring `rate` frames a second.
+std::string AiffBytes(const std::vector<int16_t>& samples, uint32_t rate);
+
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 
 // How many files this process has open: a sound that was read must leave none of its own open.

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QTest>
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 bool ShowActive(QWidget& window) {
@@ -32,6 +33,64 @@ void Answer(TForm1& form, int value) {
 
 QString Score(const TForm1& form) {
     return form.Label2->text();
+}
+
+void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, qsizetype boxes) {
+    ASSERT_EQ(closer.Seen().size(), boxes) << cue;
+    const BoxSeen& box = closer.Seen().back();
+    const QString text = box.text;
+    EXPECT_EQ(box.title, QStringLiteral("Tovix"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    const QString name = QString::fromLatin1(cue);
+    const qsizetype named = text.indexOf(name);
+    ASSERT_NE(named, -1) << text.toStdString();
+    EXPECT_GE(text.size() - named - name.size(), 6) << "a reason follows the name";
+    EXPECT_FALSE(text.contains(QStringLiteral("Unknown error code"))) << text.toStdString();
+    EXPECT_LE(text.back().unicode(), u'.') << text.toStdString();
+    EXPECT_FALSE(form.MediaPlayer1.IsOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+namespace {
+
+// Plays a cue: it reports nothing, or the error box naming its file.
+void ExpectCue(TForm1& form, const BoxCloser& closer, const CueGame& game,
+               const std::function<void()>& click, const char* cue, int order) {
+    const qsizetype boxes = closer.Seen().size();
+    game.play(cue, click);
+    if (game.failFrom <= order) {
+        ExpectBoxFor(closer, form, cue, boxes + 1);
+    } else {
+        EXPECT_EQ(closer.Seen().size(), boxes) << cue;
+    }
+}
+
+} // namespace
+
+void PlayAGame(TForm1& form, const BoxCloser& closer, const CueGame& game) {
+    Click(form.BtnBegin);
+    ExpectCue(
+        form, closer, game, [&] { Answer(form, form.Quiz.CorrectAnswer() + 1); }, "wrong.wav", 0);
+    EXPECT_EQ(Score(form), QStringLiteral("Try Harder"));
+    game.afterTheFirstCue();
+
+    ExpectCue(
+        form, closer, game, [&] { Click(form.btnCheat); }, "cheat.wav", 1);
+    EXPECT_EQ(Score(form), QStringLiteral("Cheater"));
+    EXPECT_EQ(form.SpinEdit2->text(), QString::number(form.Quiz.CorrectAnswer()));
+    Click(form.BtnGo);
+    EXPECT_EQ(Score(form), QStringLiteral("CHEATER"));
+
+    Click(form.BtnBegin);
+    EXPECT_EQ(Score(form), QStringLiteral("Score = 0/1"));
+    ExpectCue(
+        form, closer, game, [&] { Answer(form, form.Quiz.CorrectAnswer()); }, "right.wav", 2);
+    EXPECT_EQ(Score(form), QStringLiteral("Well done"));
+
+    Click(form.BtnBegin);
+    EXPECT_EQ(Score(form), QStringLiteral("Score = 1/2"));
+    EXPECT_TRUE(form.BtnGo->isEnabled());
+    EXPECT_FALSE(form.BtnBegin->isEnabled());
 }
 
 const std::vector<std::pair<const char*, ControlOf>> DeclaredControls{

@@ -3,6 +3,7 @@
 // Drives the real window as a player does, with the mouse and the keyboard, and reads what the
 // player sees.
 
+#include "BoxCloser.h"
 #include "Unit1.h"
 
 #include <QObject>
@@ -29,6 +30,22 @@ void Answer(TForm1& form, int value);
 
 // The score line, or the verdict on the last answer.
 QString Score(const TForm1& form);
+
+// The latest of `boxes` error boxes told of this cue's file, clearly, and nothing of the sound is
+// left open.
+void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, qsizetype boxes);
+
+// A game of a wrong answer, the cheat and a right answer with Sound ticked, whose cues fail from
+// `failFrom` on (0 wrong, 1 cheat, 2 right), each with its error box: it goes on and scores as if
+// the cues were fine.
+struct CueGame {
+    int failFrom = 0;
+    // Plays a cue by calling `click`; a test may check more around it, such as how long it took.
+    std::function<void(const char* cue, const std::function<void()>& click)> play =
+        [](const char*, const std::function<void()>& click) { click(); };
+    std::function<void()> afterTheFirstCue = [] {};
+};
+void PlayAGame(TForm1& form, const BoxCloser& closer, const CueGame& game);
 
 // The window's controls under the names the class declares them with, in its order.
 using ControlOf = QWidget* (*)(const TForm1&);

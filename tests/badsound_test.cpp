@@ -8,7 +8,6 @@
 #include "WindowDriver.h"
 
 #include <QTemporaryDir>
-#include <SDL.h>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,15 +30,11 @@ std::string GoodWave() {
     return WaveBytes(ramp, Rate);
 }
 
-// An AIFF header, the format SDL_mixer also reads, whose sound data is missing.
+// An AIFF header, the format SDL_mixer also reads, of a second of sound at 8000 Hz whose sound
+// data is missing: its FORM chunk says it holds only the 46 bytes of the header that follow.
 std::string AiffHeaderOnly() {
-    std::string bytes = "FORM";
-    bytes += std::string("\0\0\0\x2e", 4); // big-endian sizes from here on
-    bytes += "AIFFCOMM";
-    bytes += std::string("\0\0\0\x12\0\x01\0\0\x1f\x40\0\x10", 12); // mono, 8000 frames, 16 bit
-    bytes += std::string("\x40\x0b\xfa\0\0\0\0\0\0\0", 10);         // 8000 Hz
-    bytes += "SSND";
-    bytes += std::string("\0\0\x3e\x88\0\0\0\0\0\0\0\0", 12); // 16000 bytes said, none there
+    std::string bytes = AiffHeader(Rate, Rate);
+    bytes.replace(4, 4, std::string("\0\0\0\x2e", 4)); // 46, the highest byte first
     return bytes;
 }
 
@@ -83,23 +78,6 @@ protected:
 
     fs::path Folder() const { return folder_.path().toStdString(); }
 
-    // The latest box told of this cue's file, clearly, and nothing of the sound is left open.
-    void ExpectBoxFor(const char* cue, qsizetype boxes) {
-        ASSERT_EQ(closer_.Seen().size(), boxes) << cue;
-        const BoxSeen& box = closer_.Seen().back();
-        const QString text = box.text;
-        EXPECT_EQ(box.title, QStringLiteral("Tovix"));
-        EXPECT_EQ(box.icon, QMessageBox::Critical);
-        const QString name = QString::fromLatin1(cue);
-        const qsizetype named = text.indexOf(name);
-        ASSERT_NE(named, -1) << text.toStdString();
-        EXPECT_GE(text.size() - named - name.size(), 6) << "a reason follows the name";
-        EXPECT_FALSE(text.contains(QStringLiteral("Unknown error code"))) << text.toStdString();
-        EXPECT_LE(text.back().unicode(), u'.') << text.toStdString();
-        EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
-        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    }
-
     QTemporaryDir folder_; // made before the window that looks in it
     TForm1 form_;
     BoxCloser closer_;
@@ -108,28 +86,7 @@ protected:
 TEST_P(BadSoundGame, EachCueShowsTheErrorBoxAndTheGameGoesOn) {
     const size_t filesBefore = OpenFiles();
 
-    Click(form_.BtnBegin);
-    Answer(form_, form_.Quiz.CorrectAnswer() + 1);
-    ExpectBoxFor("wrong.wav", 1);
-    EXPECT_EQ(Score(form_), QStringLiteral("Try Harder"));
-
-    Click(form_.btnCheat);
-    ExpectBoxFor("cheat.wav", 2);
-    EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
-    EXPECT_EQ(form_.SpinEdit2->text(), QString::number(form_.Quiz.CorrectAnswer()));
-    Click(form_.BtnGo);
-    EXPECT_EQ(Score(form_), QStringLiteral("CHEATER"));
-
-    Click(form_.BtnBegin);
-    EXPECT_EQ(Score(form_), QStringLiteral("Score = 0/1"));
-    Answer(form_, form_.Quiz.CorrectAnswer());
-    ExpectBoxFor("right.wav", 3);
-    EXPECT_EQ(Score(form_), QStringLiteral("Well done"));
-
-    Click(form_.BtnBegin);
-    EXPECT_EQ(Score(form_), QStringLiteral("Score = 1/2"));
-    EXPECT_TRUE(form_.BtnGo->isEnabled());
-    EXPECT_FALSE(form_.BtnBegin->isEnabled());
+    PlayAGame(form_, closer_, {});
     EXPECT_EQ(OpenFiles(), filesBefore);
 }
 

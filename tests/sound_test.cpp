@@ -9,7 +9,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <bit>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -60,34 +59,6 @@ Samples TestSound(double seconds, unsigned seed) {
 
 double Seconds(const Samples& sound) {
     return static_cast<double>(sound.size()) / Rate;
-}
-
-// A 16-bit mono AIFF whose header declares `rate` frames a second, as an 80-bit extended float.
-std::string AiffBytes(const Samples& sound, uint32_t rate) {
-    std::string bytes;
-    auto put = [&bytes](uint64_t value, int size) {
-        for (int i = size - 1; i >= 0; --i) {
-            bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-        }
-    };
-    const auto frames = static_cast<uint32_t>(sound.size());
-    bytes += "FORM";
-    put(4 + 26 + 16 + frames * 2, 4);
-    bytes += "AIFFCOMM";
-    put(18, 4);
-    put(1, 2); // mono
-    put(frames, 4);
-    put(16, 2);
-    const auto top = static_cast<int>(std::bit_width(rate)) - 1; // the rate's highest bit
-    put(16383u + static_cast<unsigned>(top), 2);
-    put(static_cast<uint64_t>(rate) << (63 - top), 8);
-    bytes += "SSND";
-    put(8 + frames * 2, 4);
-    put(0, 8); // offset and block size
-    for (const int16_t sample : sound) {
-        put(static_cast<uint16_t>(sample), 2);
-    }
-    return bytes;
 }
 
 void WriteWave(const fs::path& path, const Samples& sound) {

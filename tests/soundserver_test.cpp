@@ -9,11 +9,9 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTest>
 #include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -184,7 +182,7 @@ private:
 class ServerGame : public testing::Test {
 protected:
     ServerGame() : form_({Folder()}) {
-        std::ofstream(Folder() / "no-devices.conf") << "# no cards, no devices\n";
+        WriteFile(Folder() / "no-devices.conf", "# no cards, no devices\n");
     }
 
     void SetUp() override {
@@ -197,46 +195,16 @@ protected:
 
     int Solution() const { return form_.Quiz.CorrectAnswer(); }
 
-    // The latest error box named this cue's file.
-    void ExpectBoxFor(const char* cue, qsizetype boxes) {
-        ASSERT_EQ(closer_.Seen().size(), boxes) << cue;
-        EXPECT_EQ(closer_.Seen().back().title, QStringLiteral("Tovix"));
-        EXPECT_TRUE(closer_.Seen().back().text.contains(QString::fromLatin1(cue)))
-            << closer_.Seen().back().text.toStdString();
-        EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
-    }
-
-    // Plays a cue by `click`: it reports nothing, or the error box naming its file; either way it
-    // returns well within the longest wait of a cue.
-    void ExpectCue(const std::function<void()>& click, const char* cue, bool fails) {
-        const qsizetype boxes = closer_.Seen().size();
-        const auto start = Clock::now();
-        click();
-        EXPECT_LT(Clock::now() - start, form_.MediaPlayer1.LongestWait) << cue;
-        if (fails) {
-            ExpectBoxFor(cue, boxes + 1);
-        } else {
-            EXPECT_EQ(closer_.Seen().size(), boxes) << cue;
-        }
-    }
-
-    // A game of a wrong answer, the cheat and a right answer, whose cues fail from `failFrom`
-    // on (0 wrong, 1 cheat, 2 right): it goes on and scores as if the cues were fine.
+    // A game of a wrong answer, the cheat and a right answer, whose cues fail from `failFrom` on
+    // (0 wrong, 1 cheat, 2 right); each cue returns well within the longest wait of a cue.
     void PlayAGame(
         int failFrom, const std::function<void()>& afterTheFirstCue = [] {}) {
-        Click(form_.BtnBegin);
-        ExpectCue([&] { Answer(form_, Solution() + 1); }, "wrong.wav", failFrom <= 0);
-        EXPECT_EQ(Score(form_), QStringLiteral("Try Harder"));
-        afterTheFirstCue();
-        ExpectCue([&] { Click(form_.btnCheat); }, "cheat.wav", failFrom <= 1);
-        EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
-        Click(form_.BtnGo);
-        EXPECT_EQ(Score(form_), QStringLiteral("CHEATER"));
-        Click(form_.BtnBegin);
-        ExpectCue([&] { Answer(form_, Solution()); }, "right.wav", failFrom <= 2);
-        EXPECT_EQ(Score(form_), QStringLiteral("Well done"));
-        Click(form_.BtnBegin);
-        EXPECT_EQ(Score(form_), QStringLiteral("Score = 1/2"));
+        auto timed = [this](const char* cue, const std::function<void()>& click) {
+            const auto start = Clock::now();
+            click();
+            EXPECT_LT(Clock::now() - start, form_.MediaPlayer1.LongestWait) << cue;
+        };
+        ::PlayAGame(form_, closer_, {failFrom, timed, afterTheFirstCue});
     }
 
     QTemporaryDir folder_; // made before the window that looks in it
