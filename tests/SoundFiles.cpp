@@ -55,9 +55,11 @@ std::string AiffHeader(uint32_t frames, uint32_t rate) {
     PutBigEndian(bytes, 1, 2); // mono
     PutBigEndian(bytes, frames, 4);
     PutBigEndian(bytes, 16, 2);
+    // The rate as an 80-bit float: a biased exponent, then the mantissa with its top bit set;
+    // zero is all zeros.
     const auto top = static_cast<int>(std::bit_width(rate)) - 1; // the rate's highest bit
-    PutBigEndian(bytes, 16383u + static_cast<unsigned>(top), 2);
-    PutBigEndian(bytes, static_cast<uint64_t>(rate) << (63 - top), 8);
+    PutBigEndian(bytes, rate == 0 ? 0u : 16383u + static_cast<unsigned>(top), 2);
+    PutBigEndian(bytes, rate == 0 ? 0u : static_cast<uint64_t>(rate) << (63 - top), 8);
     bytes += "SSND";
     PutBigEndian(bytes, 8 + frames * 2, 4);
     PutBigEndian(bytes, 0, 8); // offset and block size

@@ -44,13 +44,13 @@ inline WaveLayout ReadWaveLayout(std::ifstream& file, const std::filesystem::pat
             layout.sampleRate = LittleEndian(format + 4, 4);
             layout.byteRate = LittleEndian(format + 8, 4);
             layout.bitsPerSample = uint16_t(LittleEndian(format + 14, 2));
-            file.seekg(std::streamoff(size + size % 2) - std::streamoff(sizeof format),
+            file.seekg(std::streamoff(size) + size % 2 - std::streamoff(sizeof format),
                        std::ios::cur);
         } else if (std::equal(chunk, chunk + 4, "data") && layout.byteRate != 0) {
             layout.dataSize = size;
             return layout;
         } else {
-            file.seekg(std::streamoff(size + size % 2), std::ios::cur);
+            file.seekg(std::streamoff(size) + size % 2, std::ios::cur);
         }
     }
     throw std::runtime_error("no sound data in " + path.string());

@@ -98,6 +98,13 @@ TEST_F(ErrorBox, NamesAnErrorThatCarriesNoMessage) {
     EXPECT_EQ(closer_.Seen().front().text, QStringLiteral("An unexpected error occurred."));
 }
 
+TEST_F(ErrorBox, NamesAnUnknownErrorWhenThereIsNoException) {
+    TApplication::ShowException(nullptr);
+
+    ASSERT_EQ(closer_.Seen().size(), 1);
+    EXPECT_EQ(closer_.Seen().front().text, QStringLiteral("An unexpected error occurred."));
+}
+
 // A receiver whose handler is a member function, as the window's handlers are.
 class Failing : public QObject {
 public:
@@ -134,7 +141,7 @@ TEST_F(ErrorBox, GivesTheFocusBackToTheWindowAndControlThatHadIt) {
 
 TEST(Application, IsNamedTovixAndCarriesTheProjectVersionAndDesktopEntry) {
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Tovix"));
-    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.1.0.1"));
+    EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral(TOVIX_PROJECT_VERSION));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.tovix.tovix"));
 }
 

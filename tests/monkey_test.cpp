@@ -20,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 // Replay a failure with TOVIX_MONKEY_SEED=<seed>; TOVIX_MONKEY_STEPS sets the length of the run.
 uint64_t Seed() {
@@ -100,7 +101,7 @@ protected:
             fs::copy_file(fs::path(TOVIX_SOUNDS_DIR) / file.filename(), file);
             break;
         case 1:
-            WriteFile(file, "RIFF\x10\0\0\0WAVEfmt broken");
+            WriteFile(file, "RIFF\x10\0\0\0WAVEfmt broken"s); // NULs kept: a cut fmt chunk
             break;
         default:
             break; // missing

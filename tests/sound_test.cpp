@@ -301,6 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"aiff_at_2_hz",
                     [](const fs::path& file) { WriteFile(file, AiffBytes(TestSound(0.5, 16), 2)); },
                     "right.wav: its header declares a sample rate of 2 Hz", false},
+        FailureCase{"aiff_at_0_hz",
+                    [](const fs::path& file) { WriteFile(file, AiffBytes(TestSound(0.5, 18), 0)); },
+                    "right.wav: its header declares a sample rate of 0 Hz", false},
         FailureCase{"no_usable_audio_driver",
                     [](const fs::path& file) {
                         WriteFile(file, GoodWave());

@@ -74,11 +74,7 @@ GameTexts PlayWholeGame() {
     texts.emplace_back("title at 1000", form.windowTitle());
 
     const BoxCloser closer;
-    try {
-        throw 0; // carries no message of its own
-    } catch (...) {
-        TApplication::ShowException();
-    }
+    TApplication::ShowException(std::make_exception_ptr(0)); // carries no message of its own
     texts.emplace_back("error box without a message",
                        closer.Seen().empty() ? QString() : closer.Seen().back().text);
     return texts;

@@ -1,4 +1,5 @@
 #include "DarkPalette.h"
+#include "Faces.h"
 #include "NamedRow.h"
 #include "SoundFolders.h"
 #include "Unit1.h"
@@ -52,31 +53,6 @@ struct ControlCase : NamedRow {
     bool enabled;
 };
 
-// Where a laid-out face is missing, as on most Linux desktops, the window asks for the installed
-// face chosen to stand in for it, so that it looks the same on every machine and Qt searches for
-// no fallback; where the face is installed, the window asks for it.
-struct StandIn {
-    const char* face;
-    const char* standIn;
-};
-constexpr StandIn StandIns[] = {{"MS Sans Serif", "DejaVu Sans"},
-                                {"Times New Roman", "Liberation Serif"}};
-
-const StandIn* StandInFor(const QString& face) {
-    const auto found = std::ranges::find_if(
-        StandIns, [&](const StandIn& s) { return face == QLatin1String(s.face); });
-    return found == std::end(StandIns) ? nullptr : found;
-}
-
-QString FaceOrStandIn(const char* face) {
-    const QString laidOut = QString::fromLatin1(face);
-    const StandIn* standIn = StandInFor(laidOut);
-    if (!standIn || QFontDatabase::families().contains(laidOut, Qt::CaseInsensitive)) {
-        return laidOut;
-    }
-    return QString::fromLatin1(standIn->standIn);
-}
-
 class Controls : public testing::TestWithParam<ControlCase> {};
 
 TEST_P(Controls, StartAsLaidOut) {
@@ -87,7 +63,10 @@ TEST_P(Controls, StartAsLaidOut) {
     EXPECT_STREQ(control->metaObject()->className(), expected.kind);
     EXPECT_EQ(control->geometry(), expected.place);
     EXPECT_EQ(ShownText(control), QString::fromUtf8(expected.text));
-    EXPECT_EQ(control->font().family(), FaceOrStandIn(expected.family));
+    // The face itself where installed, else its stand-in; either way one that is installed, so
+    // the face drawn is the face asked for and Qt searches for no fallback.
+    EXPECT_EQ(control->font().family(), InstalledFace(QString::fromLatin1(expected.family)));
+    EXPECT_EQ(QFontInfo(control->font()).family(), control->font().family());
     EXPECT_EQ(control->font().pixelSize(), expected.pixels);
     EXPECT_EQ(control->font().weight(), QFont::Normal);
     EXPECT_FALSE(control->font().italic());

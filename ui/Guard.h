@@ -3,6 +3,7 @@
 #include "TApplication.h"
 
 #include <QObject>
+#include <exception>
 #include <utility>
 
 // Every event handler of the window runs through these, so that an exception it throws is shown
@@ -14,7 +15,7 @@ template <typename Handler> void RunGuarded(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (...) {
-        TApplication::ShowException();
+        TApplication::ShowException(std::current_exception());
     }
 }
 

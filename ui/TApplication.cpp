@@ -57,14 +57,16 @@ TApplication::TApplication(int& argc, char** argv)
     setStyle(new TovixStyle);
 }
 
-void TApplication::ShowException() noexcept {
-    QString message;
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        message = QString::fromUtf8(error.what());
-    } catch (...) {
-        message = tr(UnknownErrorText);
+void TApplication::ShowException(const std::exception_ptr& error) noexcept {
+    QString message = tr(UnknownErrorText);
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& known) {
+            message = QString::fromUtf8(known.what());
+        } catch (...) {
+            // Nothing to say beyond the unknown-error text.
+        }
     }
     ShowErrorBox(message);
 }
@@ -97,7 +99,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        ShowException();
+        ShowException(std::current_exception());
         return false;
     }
 }

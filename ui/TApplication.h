@@ -3,6 +3,7 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <exception>
 
 class EMCIDeviceError;
 
@@ -14,9 +15,10 @@ class TApplication : public QApplication {
 public:
     TApplication(int& argc, char** argv);
 
-    // Shows the exception being handled; call only inside a catch block. The box is modal,
-    // titled with the application title and, once closed, gives the focus back.
-    static void ShowException() noexcept;
+    // Shows `error` as std::current_exception() gives it; a null one, or one that carries no
+    // message, shows the unknown-error text. The box is modal, titled with the application title
+    // and, once closed, gives the focus back.
+    static void ShowException(const std::exception_ptr& error) noexcept;
     // Shows a sound that could not be played, the program's own words in the desktop's language
     // and the file and the reason as the system and the audio layer give them.
     static void ShowSoundError(const EMCIDeviceError& error);
