@@ -51,7 +51,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == tovix ]] || fail "Package: $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
 [[ $(field Section) == education ]] || fail "Section: $(field Section)"
-[[ $(field Description) == "small program to teach little'uns maths"$'\n'* ]] ||
+[[ $(field Description) == "arithmetic drill game for young children"$'\n'* ]] ||
   fail "Description: $(field Description)"
 # Wayland sessions need Qt's Wayland plugin; Qt's own translations give the dialog buttons the
 # child's language.
