@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Tovix, an arithmetic drill game for young children.
+Started without options, it opens its window; the game is set there.</source>
+        <translation>Tovix, een rekenoefenspel voor jonge kinderen.
+Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Toont deze hulp.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Toont versie-informatie.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>%1 is the argument given.</extracomment>
+        <translation>Onverwacht argument: &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Gebruik: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opties]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Onbekende optie: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Onbekende opties: %1.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Onverwachte waarde na &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>An unexpected error occurred</source>

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build tree into a temporary DESTDIR under /usr and checks the installed tree: the
 # program, which links no SDL, the sound module it loads instead, the desktop entry and AppStream
-# metadata (validated), the icon set, the manual page, the default cues, the translations, and
-# that a program in the installed bin/ finds and plays those cues through the installed module,
-# also after the tree has been moved.
+# metadata (validated, and composed into a catalogue), the icon set, the manual page, the default
+# cues, the translations, which the installed program's help finds, and that a program in the
+# installed bin/ finds and plays those cues through the installed module, also after the tree
+# has been moved.
 # Usage: install_test.sh CMAKE BUILD_DIR CUE_LOOKUP_PROBE APP_ID SOUND_MODULE
 # (SOUND_MODULE: the module's installed path relative to the prefix)
 set -euo pipefail
@@ -21,7 +22,7 @@ expected_files=(
   share/applications/$app_id.desktop
   share/metainfo/$app_id.metainfo.xml
   share/icons/hicolor/scalable/apps/$app_id.svg
-  share/man/man6/tovix.6
+  share/man/man1/tovix.1
   share/tovix/sounds/right.wav
   share/tovix/sounds/wrong.wav
   share/tovix/sounds/cheat.wav
@@ -51,7 +52,7 @@ for binary in bin/tovix "$module"; do
   search_path=$(readelf -d "$usr/$binary" | grep -E 'R(UN)?PATH' || true)
   [[ -z $search_path ]] || fail "$binary carries a library search path: $search_path"
 done
-# SDL is the sound module's alone, loaded when a cue first plays, so the game starts without it.
+# SDL is the sound module's alone, loaded when Sound is ticked, so the game starts without it.
 sdl=$(ldd "$usr/bin/tovix" | grep -i sdl || true)
 [[ -z $sdl ]] || fail "bin/tovix links SDL: $sdl"
 [[ $(readelf -d "$usr/$module") == *'[libSDL2_mixer'* ]] || fail "$module does not link SDL2_mixer"
@@ -68,6 +69,18 @@ if ! report=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$ap
   fail "AppStream metadata does not validate cleanly: $report"
 fi
 
+# The software centre's catalogue, composed from the installed tree as a distribution composes
+# it, takes the component with its icon and without a hint.
+if ! report=$(appstreamcli compose --no-net --no-color --print-report=full --origin=tovix \
+  --result-root="$work/catalogue" "$work/root" 2>&1) ||
+  grep -Eq '^ *[EWIP]: |hints' <<<"$report"; then
+  fail "AppStream compose does not take the metadata cleanly: $report"
+fi
+compgen -G "$work/catalogue/usr/share/swcatalog/icons/tovix/64x64/$app_id.png" >/dev/null ||
+  fail "AppStream compose made no icon for $app_id"
+zcat "$work/catalogue/usr/share/swcatalog/xml/tovix.xml.gz" 2>/dev/null | grep -q "<id>$app_id</id>" ||
+  fail "AppStream compose left $app_id out of the catalogue"
+
 # The menu and the software centre speak every language the window speaks.
 for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
   language=$(basename "$translation" .qm)
@@ -81,6 +94,11 @@ for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
       fail "AppStream metadata: no $element in $language"
   done
 done
+
+# The installed program answers at a terminal, without a display, from its installed translations.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de "$usr/bin/tovix" --help 2>&1) ||
+  fail "tovix --help failed: $help"
+[[ $help == "Aufruf: $usr/bin/tovix [Optionen]"$'\n'* ]] || fail "tovix --help in German: $help"
 
 # A PNG's width and height are the two big-endian words at byte 16.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }
@@ -103,7 +121,7 @@ largest="$usr/share/icons/hicolor/256x256/apps/$app_id.png"
 [[ $(convert "$largest" -format %k info:) -gt 50 ]] ||
   fail "the 256 px icon has the few colours of an enlarged pixel icon"
 grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the scalable icon is no SVG"
-man --warnings -l "$usr/share/man/man6/tovix.6" >/dev/null 2>"$work/man" && [[ ! -s $work/man ]] ||
+man --warnings -l "$usr/share/man/man1/tovix.1" >/dev/null 2>"$work/man" && [[ ! -s $work/man ]] ||
   fail "manual page has formatting errors: $(cat "$work/man")"
 
 # Run from an empty folder, so that only the program's own sounds folder can supply the cues.

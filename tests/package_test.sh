@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package the way a distribution does, with `dpkg-buildpackage -us -uc -b` in a
-# copy of the source tree, and checks it: Debian's own checker finds no error and no warning, the
-# control fields, the hardening of the programs, the licence, changelog, manual page and icon
-# set, and that it holds what the install rules install.
+# Builds the Debian package the way a distribution does and checks it. From a copy of the source
+# tree, `dpkg-buildpackage -S` makes the source package; `dpkg-source -x` unpacks it in a fresh
+# folder, where it must hold every file of the tree, and `dpkg-buildpackage -b` builds the binary
+# package from there, running the unit tests on the way. Debian's own checker finds no error and
+# no warning in the source package, the binary package or either upload. Then: that the package
+# build honours nocheck, the control fields, the hardening of the programs, the licence,
+# changelog, manual page and icon set, the packaged program's version, and that the package holds
+# what the install rules install.
 # Usage: package_test.sh SOURCE_DIR BUILD_DIR CMAKE PROJECT_VERSION APP_ID LIBDIR
 # (LIBDIR: the build tree's library folder relative to the prefix)
 set -euo pipefail
@@ -11,7 +15,7 @@ source=$1 build=$2 cmake=$3 project_version=$4 app_id=$5 libdir=$6
 source "${BASH_SOURCE[0]%/*}/script_checks.sh"
 
 # The copy holds the source as a fresh clone would, with the working tree's changes but without
-# build folders; the package files land in the folder above it.
+# build folders; the source package lands in the folder above it.
 copy="$work/packaging/tovix"
 mkdir -p "$copy"
 build_in_source=$(realpath -m --relative-to="$source" "$build")
@@ -24,34 +28,91 @@ else
   tar -C "$source" --exclude-vcs --exclude="./$build_in_source" -cf - . | tar -C "$copy" -xf -
 fi
 
+# The project is its own upstream: a native source package at the project's version.
 version=$(dpkg-parsechangelog -l "$copy/debian/changelog" -S Version)
-[[ $version == "$project_version"-* ]] ||
+[[ $version == "$project_version" ]] ||
   fail "debian/changelog is at $version, the project at $project_version"
+[[ $(<"$copy/debian/source/format") == "3.0 (native)" ]] ||
+  fail "debian/source/format: $(<"$copy/debian/source/format")"
 arch=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
-if ! (cd "$copy" && dpkg-buildpackage -us -uc -b --jobs=auto) >"$work/build.log" 2>&1; then
-  tail -n 60 "$work/build.log" >&2
-  echo "FAIL: dpkg-buildpackage failed" >&2
-  exit 1
+# Runs dpkg-buildpackage with the given arguments in a tree, its output in a log shown on failure.
+package() {
+  local tree=$1 log=$2
+  shift 2
+  if ! (cd "$tree" && dpkg-buildpackage -us -uc "$@") >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "FAIL: dpkg-buildpackage $* failed" >&2
+    exit 1
+  fi
+}
+present() {
+  [[ -f $1 ]] || { echo "FAIL: no $(basename "$1") among: $(ls "$(dirname "$1")")" >&2; exit 1; }
+}
+
+# What the tree holds before a package is made in it, for the source package to be held against.
+cp -a "$copy" "$work/tree"
+package "$copy" "$work/source.log" -S
+dsc="$work/packaging/tovix_$version.dsc"
+source_changes="$work/packaging/tovix_${version}_source.changes"
+present "$dsc"
+present "$source_changes"
+
+# The source package is whole: unpacked, it is the tree it was made from, but for what
+# dpkg-source leaves out of every source package (here the version control's ignore list).
+rebuild="$work/rebuild"
+tree="$rebuild/tovix-$version"
+mkdir -p "$rebuild"
+dpkg-source -x "$dsc" "$tree" >"$work/unpack.log" 2>&1 || { cat "$work/unpack.log" >&2; exit 1; }
+if ! diff -r --exclude=.gitignore "$work/tree" "$tree" >"$work/source.diff"; then
+  fail "the unpacked source package differs from its tree:
+$(cat "$work/source.diff")"
 fi
-deb="$work/packaging/tovix_${version}_$arch.deb"
-[[ -f $deb ]] || { echo "FAIL: no $(basename "$deb") among: $(ls "$work/packaging")" >&2; exit 1; }
-dbgsym="$work/packaging/tovix-dbgsym_${version}_$arch.deb"
+
+package "$tree" "$work/build.log" -b --jobs=auto
+deb="$rebuild/tovix_${version}_$arch.deb"
+dbgsym="$rebuild/tovix-dbgsym_${version}_$arch.deb"
+binary_changes="$rebuild/tovix_${version}_$arch.changes"
+present "$deb"
+present "$binary_changes"
 [[ -f $dbgsym ]] || fail "no debug symbols package $(basename "$dbgsym")"
+
+# The unit tests of the rules and the spin field's reader ran, and passed, in the package build.
+grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$work/build.log" ||
+  fail "the package build ran no unit tests, or they failed: $(grep -E 'tests (passed|failed)' "$work/build.log" || true)"
+for suite in Quiz ReadSpinText; do
+  grep -Eq "Test +#[0-9]+: [A-Za-z/]*$suite" "$work/build.log" || fail "the package build did not run $suite"
+done
+# Under nocheck the build neither builds the tests nor looks for GoogleTest, a build dependency
+# only without that profile.
+nocheck="$work/nocheck/tovix-$version"
+mkdir -p "$work/nocheck"
+dpkg-source -x "$dsc" "$nocheck" >/dev/null 2>&1
+if (cd "$nocheck" && DEB_BUILD_OPTIONS=nocheck debian/rules override_dh_auto_configure) \
+  >"$work/nocheck.log" 2>&1; then
+  cache=$(cat "$nocheck"/obj-*/CMakeCache.txt)
+  grep -q '^TOVIX_BUILD_UNIT_TESTS:BOOL=OFF$' <<<"$cache" || fail "nocheck still builds the unit tests"
+  if grep -q '^GTest_DIR:' <<<"$cache"; then fail "nocheck still looks for GoogleTest"; fi
+else
+  fail "configuring under nocheck failed: $(tail -n 20 "$work/nocheck.log")"
+fi
+grep -Eq '^ *libgtest-dev <!nocheck>,?$' "$tree/debian/control" ||
+  fail "GoogleTest is no build dependency for the nocheck profile alone"
 
 # Lintian prints one line per finding, headed by its severity; errors and warnings fail.
 lintian_status=0
-lintian --pedantic --display-info "$deb" >"$work/lintian" 2>&1 || lintian_status=$?
+lintian --pedantic --display-info "$dsc" "$source_changes" "$deb" "$binary_changes" \
+  >"$work/lintian" 2>&1 || lintian_status=$?
 cat "$work/lintian"
-((lintian_status <= 1)) || fail "lintian could not check the package (exit $lintian_status)"
+((lintian_status <= 1)) || fail "lintian could not check the packages (exit $lintian_status)"
 if grep -E '^[EW]: ' "$work/lintian" >&2; then fail "lintian reports errors or warnings"; fi
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == tovix ]] || fail "Package: $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
 [[ $(field Section) == education ]] || fail "Section: $(field Section)"
-[[ $(field Description) == "small program to teach little'uns maths"$'\n'* ]] ||
+[[ $(field Description) == "arithmetic drill game for young children"$'\n'* ]] ||
   fail "Description: $(field Description)"
 # Wayland sessions need Qt's Wayland plugin; Qt's own translations give the dialog buttons the
 # child's language.
@@ -74,8 +135,9 @@ dpkg-deb -x "$deb" "$work/unpacked"
 usr="$work/unpacked/usr"
 module=usr/lib/$multiarch/tovix/sdl_audio.so
 [[ -f $work/unpacked/$module ]] || fail "package lacks $module"
-for file in share/doc/tovix/copyright share/doc/tovix/changelog.Debian.gz \
-  share/man/man6/tovix.6.gz share/icons/hicolor/scalable/apps/$app_id.svg; do
+# A native package's one changelog is installed as changelog.gz.
+for file in share/doc/tovix/copyright share/doc/tovix/changelog.gz \
+  share/man/man1/tovix.1.gz share/icons/hicolor/scalable/apps/$app_id.svg; do
   [[ -f $usr/$file ]] || fail "package lacks $file"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -86,9 +148,15 @@ grep -q '^License: GPL-3+$' "$usr/share/doc/tovix/copyright" ||
   fail "copyright names no GPL-3+ licence"
 grep -q /usr/share/common-licenses/GPL-3 "$usr/share/doc/tovix/copyright" ||
   fail "copyright does not point to the licence text"
-[[ $(zcat "$usr/share/doc/tovix/changelog.Debian.gz" | head -n1) == "tovix ($version) "* ]] ||
+[[ $(zcat "$usr/share/doc/tovix/changelog.gz" | head -n1) == "tovix ($version) "* ]] ||
   fail "changelog does not start with $version"
-zcat "$usr/share/man/man6/tovix.6.gz" | grep -q '^\.TH TOVIX 6 ' || fail "man page has no TOVIX(6) title"
+zcat "$usr/share/man/man1/tovix.1.gz" | grep -q '^\.TH TOVIX 1 ' || fail "man page has no TOVIX(1) title"
+# A user command in /usr/bin, documented in section 1, in the education section and menus.
+[[ $(grep -x 'Categories=.*' "$usr/share/applications/$app_id.desktop") == "Categories=Education;Math;" ]] ||
+  fail "menu categories: $(grep '^Categories=' "$usr/share/applications/$app_id.desktop")"
+# The packaged program answers with the package's version, without a display.
+[[ $(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/tovix" --version) == "Tovix $version" ]] ||
+  fail "tovix --version: $(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/tovix" --version 2>&1)"
 
 # Built with the distribution's hardening: bound at load, read-only relocations, position
 # independent, stack protector; and stripped, the symbols being in the dbgsym package. (The
@@ -112,7 +180,7 @@ grep -q '/usr/lib/debug/\.build-id/.*\.debug$' "$work/dbgsym" || fail "dbgsym pa
 # build tree here may keep the sound module under lib/ where the package has the multiarch
 # folder.
 DESTDIR="$work/root" "$cmake" --install "$build" --prefix /usr >/dev/null
-gzip -n9 "$work/root/usr/share/man/man6/tovix.6"
+gzip -n9 "$work/root/usr/share/man/man1/tovix.1"
 files() { (cd "$1" && find . -type f | sort); }
 packaged_files() {
   files "$work/unpacked" | grep -Ev '^\./usr/share/(doc|lintian)/' |

@@ -16,8 +16,6 @@
 
 namespace {
 
-// The application title: the task bar's name for the program and the title of every error box.
-constexpr char Title[] = "Tovix";
 // Shown for an exception that carries no message of its own.
 constexpr const char* UnknownErrorText =
     QT_TRANSLATE_NOOP("TApplication", "An unexpected error occurred");
@@ -49,7 +47,7 @@ QIcon LoadIcon() {
 
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), translations_(QLocale::system()) {
-    setApplicationName(QString::fromLatin1(Title));
+    setApplicationName(QString::fromLatin1(ApplicationTitle));
     setApplicationVersion(QString::fromLatin1(TovixVersion));
     setDesktopFileName(QString::fromLatin1(TovixAppId));
     setWindowIcon(LoadIcon());

@@ -7,6 +7,10 @@
 
 class EMCIDeviceError;
 
+// The application title: the task bar's name for the program, the title of every error box and
+// the name its version is given under.
+inline constexpr char ApplicationTitle[] = "Tovix";
+
 // The application object: names the program "Tovix", carries its version, icon and style (set
 // before any widget is made) and the translations for the desktop's language, and owns the error
 // box in which a handler's error is shown before the event loop goes on.
