@@ -62,7 +62,7 @@ QIcon LoadIcon() {
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), translations_(QLocale::system()) {
+    : QApplication(argc, argv), translations_(MessagesLocale()) {
     setApplicationName(QString::fromLatin1(Title));
     setApplicationVersion(QString::fromLatin1(TovixVersion));
     setDesktopFileName(QString::fromLatin1(TovixAppId));
