@@ -68,7 +68,9 @@ if ! report=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$ap
   fail "AppStream metadata does not validate cleanly: $report"
 fi
 
-# The menu and the software centre speak every language the window speaks.
+# The menu and the software centre speak every language the window speaks, the description
+# (the first, the release's notes aside) paragraph by paragraph and point by point.
+description=$(sed -n '/^  <description>/,/^  <\/description>/p' "$usr/share/metainfo/$app_id.metainfo.xml")
 for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
   language=$(basename "$translation" .qm)
   language=${language#tovix_}
@@ -79,6 +81,12 @@ for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
   for element in name summary; do
     grep -q "<$element xml:lang=\"$language\">" "$usr/share/metainfo/$app_id.metainfo.xml" ||
       fail "AppStream metadata: no $element in $language"
+  done
+  for element in p li; do
+    english=$(grep -c "<$element>" <<<"$description")
+    translated=$(grep -c "<$element xml:lang=\"$language\">" <<<"$description")
+    [[ $english -gt 0 && $translated == "$english" ]] ||
+      fail "AppStream metadata: $translated of the description's $english <$element> in $language"
   done
 done
 
