@@ -1,15 +1,17 @@
 #include "SystemMessages.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
 
 namespace {
 
-// gettext ignores LANGUAGE in this locale and answers in English; present in every C library
-// that has C.UTF-8, as Debian's has, whatever locales are installed.
+// gettext ignores LANGUAGE in this locale and answers in English.
 constexpr char EnglishLocale[] = "C";
+// A locale in which gettext reads LANGUAGE, and which Debian's C library always has, whatever
+// locales are installed.
 constexpr char AnyLanguageLocale[] = "C.UTF-8";
 
 bool IsEnglishLocale(const char* name) {
@@ -21,8 +23,8 @@ bool IsEnglishLocale(const char* name) {
 SystemMessages::SystemMessages(const QString& language) {
     const char* current = std::setlocale(LC_MESSAGES, nullptr);
     locale_ = current != nullptr ? current : EnglishLocale;
-    if (const char* previous = std::getenv("LANGUAGE")) {
-        language_ = previous;
+    if (qEnvironmentVariableIsSet("LANGUAGE")) {
+        language_ = qgetenv("LANGUAGE").toStdString();
     }
     if (language.isEmpty()) {
         std::setlocale(LC_MESSAGES, EnglishLocale);
@@ -31,7 +33,7 @@ SystemMessages::SystemMessages(const QString& language) {
     // gettext reads LANGUAGE first, outside the C locale: the program's language alone there, and
     // a messages locale other than C, which the desktop's may be when it is not installed. Setting
     // the locale after LANGUAGE also drops the C library's remembered translations.
-    setenv("LANGUAGE", language.toUtf8().constData(), 1);
+    qputenv("LANGUAGE", language.toUtf8());
     std::setlocale(LC_MESSAGES,
                    IsEnglishLocale(locale_.c_str()) ? AnyLanguageLocale : locale_.c_str());
     // The messages come in the characters of LC_CTYPE, which the program reads as UTF-8; in plain
@@ -44,9 +46,9 @@ SystemMessages::SystemMessages(const QString& language) {
 
 SystemMessages::~SystemMessages() {
     if (language_) {
-        setenv("LANGUAGE", language_->c_str(), 1);
+        qputenv("LANGUAGE", QByteArray::fromStdString(*language_));
     } else {
-        unsetenv("LANGUAGE");
+        qunsetenv("LANGUAGE");
     }
     std::setlocale(LC_MESSAGES, locale_.c_str());
     if (characters_) {

@@ -6,8 +6,8 @@
 
 // The language of the C library's messages, which give the system's reasons in the error box
 // ("No such file or directory"), set to the program's own while this object lives, so that a box
-// never mixes two languages; the previous setting comes back when it goes. Set it before any
-// thread that reads the environment starts.
+// never mixes two languages; the previous setting comes back when it goes. The environment is
+// changed under Qt's lock, which Qt's own readers of it take too.
 class SystemMessages {
 public:
     // `language` as in the translations' file names ("de", "pt_BR"); empty for English.
