@@ -81,11 +81,37 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Das Tonmodul lässt sich nicht laden: %2</translation>
     </message>
+    <message>
+        <source>Unknown error code</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot; when the audio layer gives none.</extracomment>
+        <translation>Unbekannter Fehlercode</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <extracomment>The reason after &quot;Cannot load the sound module: &quot; when the system gives none.</extracomment>
+        <translation>unbekannter Grund</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own location is unknown</source>
+        <extracomment>The reason after &quot;Cannot load the sound module: &quot;: the module lies beside the program, whose folder the system would not tell.</extracomment>
+        <translation>der Ort des Programms selbst ist unbekannt</translation>
+    </message>
+    <message>
+        <source>its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real sounds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 is the rate the file&apos;s header declares, %2 to %3 the rates real sounds are recorded at.</extracomment>
+        <translation>der Dateikopf gibt eine Abtastrate von %1 Hz an, außerhalb der %2 bis %3 Hz echter Töne</translation>
+    </message>
+    <message>
+        <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
+        <translation>der Dateikopf gibt eine unmögliche Abtastrate an, außerhalb der %1 bis %2 Hz echter Töne</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Number Upper Limit</source>
+        <extracomment>The caption left of the limit field: one line 127 pixels wide in 16-pixel letters, about as long as the English.</extracomment>
         <translation>Höchste Zahl</translation>
     </message>
     <message>
@@ -94,10 +120,12 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     </message>
     <message>
         <source>Operator</source>
+        <extracomment>The operator box&apos;s text until an operator is picked: 81 pixels wide with its arrow, in 16-pixel letters; about as long as the English.</extracomment>
         <translation>Zeichen</translation>
     </message>
     <message>
         <source>Hello there </source>
+        <extracomment>The problem label at start: one line 417 pixels wide in 80-pixel letters, about as long as the English. Right-aligned next to the answer field: keep the space at the end.</extracomment>
         <translation>Hallo du </translation>
     </message>
     <message>
@@ -106,6 +134,7 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     </message>
     <message>
         <source>Have Fun</source>
+        <extracomment>The score label at start: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Viel Spaß</translation>
     </message>
     <message>
@@ -114,6 +143,7 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     </message>
     <message>
         <source>Begin</source>
+        <extracomment>A button 201 pixels wide in 80-pixel letters: five letters fit.</extracomment>
         <translation>Start</translation>
     </message>
     <message>
@@ -122,6 +152,7 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     </message>
     <message>
         <source>GO</source>
+        <extracomment>A button 121 pixels wide in 80-pixel letters: two capitals fit.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -130,6 +161,7 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button 75 pixels wide in the 11-pixel window font: about ten letters.</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
@@ -146,6 +178,7 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     </message>
     <message>
         <source>Cheat</source>
+        <extracomment>A button 75 pixels wide in the 11-pixel window font: about ten letters. Not the desktop&apos;s word for Paste, which the answer field&apos;s menu shows.</extracomment>
         <translation>Mogeln</translation>
     </message>
     <message>
@@ -158,6 +191,7 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     </message>
     <message>
         <source>Sound</source>
+        <extracomment>Right of its check box: 85 pixels in 16-pixel letters, about eight letters.</extracomment>
         <translation>Ton</translation>
     </message>
 </context>
@@ -165,35 +199,37 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     <name>TQuiz</name>
     <message>
         <source>Well done</source>
+        <extracomment>A right answer, in the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Gut gemacht</translation>
     </message>
     <message>
         <source>CHEATER</source>
-        <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals.</extracomment>
+        <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
         <translation>MOGLER</translation>
     </message>
     <message>
         <source>Try Harder</source>
+        <extracomment>A wrong answer, which the child may try again, in the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Nochmal</translation>
     </message>
     <message>
         <source>Cheater</source>
-        <extracomment>The cheat has just shown the answer.</extracomment>
+        <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Mogler</translation>
     </message>
     <message>
         <source>Score = </source>
-        <extracomment>Followed by the score, such as 4/5: problems solved unaided out of problems solved.</extracomment>
-        <translation>Punkte = </translation>
+        <extracomment>Followed by the score, such as 4/5: problems solved unaided out of problems solved. The whole line shares the score label, one line 505 pixels wide in 80-pixel letters, with numbers up to 99/100 and more: keep it short, and keep the space at the end.</extracomment>
+        <translation>Punkte: </translation>
     </message>
     <message>
         <source> -- Well done Brinsel you are very good at Maths</source>
-        <extracomment>Appended to the window title after each answer while the score is 100, so it keeps its leading space and dashes. Brinsel is a name.</extracomment>
-        <translation> -- Gut gemacht Brinsel, du bist richtig gut in Mathe</translation>
+        <extracomment>Appended to the window title after each answer while the score is 100, so it keeps its leading space and dashes. Brinsel is a name; the child may be a boy or a girl.</extracomment>
+        <translation> -- Gut gemacht, Brinsel, du bist richtig gut in Mathe</translation>
     </message>
     <message>
         <source>Tovix -- WELL DONE LITTLE&apos;UN SOON YOU WILL BE BETTER THAN ME</source>
-        <extracomment>The whole window title at a score of 1000, in capitals.</extracomment>
+        <extracomment>The whole window title at a score of 1000, in capitals. The child may be a boy or a girl.</extracomment>
         <translation>Tovix -- GUT GEMACHT, KLEINES! BALD BIST DU BESSER ALS ICH</translation>
     </message>
 </context>

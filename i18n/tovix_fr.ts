@@ -59,12 +59,12 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
         <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Couldn&apos;t read %1: %2</source>
         <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire le fichier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is empty</source>
@@ -74,18 +74,44 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     <message>
         <source>Cannot play %1: %2</source>
         <extracomment>%1 is a sound file, %2 the audio layer&apos;s reason.</extracomment>
-        <translation>Impossible de jouer le son %1 : %2</translation>
+        <translation>Impossible de lire le son %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
-        <translation>Impossible de charger le module de son : %2</translation>
+        <translation>Impossible de charger le module audio&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unknown error code</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot; when the audio layer gives none.</extracomment>
+        <translation>Code d&apos;erreur inconnu</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <extracomment>The reason after &quot;Cannot load the sound module: &quot; when the system gives none.</extracomment>
+        <translation>raison inconnue</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own location is unknown</source>
+        <extracomment>The reason after &quot;Cannot load the sound module: &quot;: the module lies beside the program, whose folder the system would not tell.</extracomment>
+        <translation>l&apos;emplacement du programme lui-même est inconnu</translation>
+    </message>
+    <message>
+        <source>its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real sounds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 is the rate the file&apos;s header declares, %2 to %3 the rates real sounds are recorded at.</extracomment>
+        <translation>son en-tête déclare une fréquence d&apos;échantillonnage de %1 Hz, hors des %2 à %3 Hz des vrais sons</translation>
+    </message>
+    <message>
+        <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
+        <translation>son en-tête déclare une fréquence d&apos;échantillonnage impossible, hors des %1 à %2 Hz des vrais sons</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Number Upper Limit</source>
+        <extracomment>The caption left of the limit field: one line 127 pixels wide in 16-pixel letters, about as long as the English.</extracomment>
         <translation>Nombre maximum</translation>
     </message>
     <message>
@@ -94,10 +120,12 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
     <message>
         <source>Operator</source>
+        <extracomment>The operator box&apos;s text until an operator is picked: 81 pixels wide with its arrow, in 16-pixel letters; about as long as the English.</extracomment>
         <translation>Signe</translation>
     </message>
     <message>
         <source>Hello there </source>
+        <extracomment>The problem label at start: one line 417 pixels wide in 80-pixel letters, about as long as the English. Right-aligned next to the answer field: keep the space at the end.</extracomment>
         <translation>Coucou </translation>
     </message>
     <message>
@@ -106,6 +134,7 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
     <message>
         <source>Have Fun</source>
+        <extracomment>The score label at start: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Amuse-toi</translation>
     </message>
     <message>
@@ -114,6 +143,7 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
     <message>
         <source>Begin</source>
+        <extracomment>A button 201 pixels wide in 80-pixel letters: five letters fit.</extracomment>
         <translation>Jouer</translation>
     </message>
     <message>
@@ -122,6 +152,7 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
     <message>
         <source>GO</source>
+        <extracomment>A button 121 pixels wide in 80-pixel letters: two capitals fit.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -130,11 +161,12 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button 75 pixels wide in the 11-pixel window font: about ten letters.</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
         <source>Exit this fun and educational program :(</source>
-        <translation>Quitter ce jeu amusant et éducatif :(</translation>
+        <translation>Quitter ce jeu amusant et éducatif&#xa0;:(</translation>
     </message>
     <message>
         <source>Set the upper limit of operands.</source>
@@ -142,10 +174,11 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
     <message>
         <source>Answers go here</source>
-        <translation>La réponse va ici</translation>
+        <translation>Écris la réponse ici</translation>
     </message>
     <message>
         <source>Cheat</source>
+        <extracomment>A button 75 pixels wide in the 11-pixel window font: about ten letters. Not the desktop&apos;s word for Paste, which the answer field&apos;s menu shows.</extracomment>
         <translation>Tricher</translation>
     </message>
     <message>
@@ -158,6 +191,7 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
     <message>
         <source>Sound</source>
+        <extracomment>Right of its check box: 85 pixels in 16-pixel letters, about eight letters.</extracomment>
         <translation>Son</translation>
     </message>
 </context>
@@ -165,36 +199,38 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     <name>TQuiz</name>
     <message>
         <source>Well done</source>
+        <extracomment>A right answer, in the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Bravo</translation>
     </message>
     <message>
         <source>CHEATER</source>
-        <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals.</extracomment>
+        <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
         <translation>TRICHEUR</translation>
     </message>
     <message>
         <source>Try Harder</source>
+        <extracomment>A wrong answer, which the child may try again, in the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Réessaie</translation>
     </message>
     <message>
         <source>Cheater</source>
-        <extracomment>The cheat has just shown the answer.</extracomment>
+        <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Tricheur</translation>
     </message>
     <message>
         <source>Score = </source>
-        <extracomment>Followed by the score, such as 4/5: problems solved unaided out of problems solved.</extracomment>
-        <translation>Points = </translation>
+        <extracomment>Followed by the score, such as 4/5: problems solved unaided out of problems solved. The whole line shares the score label, one line 505 pixels wide in 80-pixel letters, with numbers up to 99/100 and more: keep it short, and keep the space at the end.</extracomment>
+        <translation>Points&#xa0;: </translation>
     </message>
     <message>
         <source> -- Well done Brinsel you are very good at Maths</source>
-        <extracomment>Appended to the window title after each answer while the score is 100, so it keeps its leading space and dashes. Brinsel is a name.</extracomment>
-        <translation> -- Bravo Brinsel, tu es très fort en maths</translation>
+        <extracomment>Appended to the window title after each answer while the score is 100, so it keeps its leading space and dashes. Brinsel is a name; the child may be a boy or a girl.</extracomment>
+        <translation> -- Bravo, Brinsel, tu te débrouilles très bien en maths</translation>
     </message>
     <message>
         <source>Tovix -- WELL DONE LITTLE&apos;UN SOON YOU WILL BE BETTER THAN ME</source>
-        <extracomment>The whole window title at a score of 1000, in capitals.</extracomment>
-        <translation>Tovix -- BRAVO MON PETIT, BIENTÔT TU SERAS MEILLEUR QUE MOI</translation>
+        <extracomment>The whole window title at a score of 1000, in capitals. The child may be a boy or a girl.</extracomment>
+        <translation>Tovix -- BRAVO, PETIT BOUT, BIENTÔT TU EN SAURAS PLUS QUE MOI</translation>
     </message>
 </context>
 </TS>

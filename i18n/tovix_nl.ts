@@ -81,11 +81,37 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Kan de geluidsmodule niet laden: %2</translation>
     </message>
+    <message>
+        <source>Unknown error code</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot; when the audio layer gives none.</extracomment>
+        <translation>Onbekende foutcode</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <extracomment>The reason after &quot;Cannot load the sound module: &quot; when the system gives none.</extracomment>
+        <translation>onbekende reden</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own location is unknown</source>
+        <extracomment>The reason after &quot;Cannot load the sound module: &quot;: the module lies beside the program, whose folder the system would not tell.</extracomment>
+        <translation>de map van het programma zelf is onbekend</translation>
+    </message>
+    <message>
+        <source>its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real sounds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 is the rate the file&apos;s header declares, %2 to %3 the rates real sounds are recorded at.</extracomment>
+        <translation>de header geeft een samplefrequentie van %1 Hz op, buiten de %2 tot %3 Hz van echte geluiden</translation>
+    </message>
+    <message>
+        <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
+        <translation>de header geeft een onmogelijke samplefrequentie op, buiten de %1 tot %2 Hz van echte geluiden</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Number Upper Limit</source>
+        <extracomment>The caption left of the limit field: one line 127 pixels wide in 16-pixel letters, about as long as the English.</extracomment>
         <translation>Hoogste getal</translation>
     </message>
     <message>
@@ -94,10 +120,12 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     </message>
     <message>
         <source>Operator</source>
+        <extracomment>The operator box&apos;s text until an operator is picked: 81 pixels wide with its arrow, in 16-pixel letters; about as long as the English.</extracomment>
         <translation>Teken</translation>
     </message>
     <message>
         <source>Hello there </source>
+        <extracomment>The problem label at start: one line 417 pixels wide in 80-pixel letters, about as long as the English. Right-aligned next to the answer field: keep the space at the end.</extracomment>
         <translation>Hallo </translation>
     </message>
     <message>
@@ -106,6 +134,7 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     </message>
     <message>
         <source>Have Fun</source>
+        <extracomment>The score label at start: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Veel plezier</translation>
     </message>
     <message>
@@ -114,6 +143,7 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     </message>
     <message>
         <source>Begin</source>
+        <extracomment>A button 201 pixels wide in 80-pixel letters: five letters fit.</extracomment>
         <translation>Start</translation>
     </message>
     <message>
@@ -122,6 +152,7 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     </message>
     <message>
         <source>GO</source>
+        <extracomment>A button 121 pixels wide in 80-pixel letters: two capitals fit.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -130,7 +161,8 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     </message>
     <message>
         <source>Exit</source>
-        <translation>Stoppen</translation>
+        <extracomment>A button 75 pixels wide in the 11-pixel window font: about ten letters.</extracomment>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Exit this fun and educational program :(</source>
@@ -146,6 +178,7 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     </message>
     <message>
         <source>Cheat</source>
+        <extracomment>A button 75 pixels wide in the 11-pixel window font: about ten letters. Not the desktop&apos;s word for Paste, which the answer field&apos;s menu shows.</extracomment>
         <translation>Spieken</translation>
     </message>
     <message>
@@ -158,6 +191,7 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     </message>
     <message>
         <source>Sound</source>
+        <extracomment>Right of its check box: 85 pixels in 16-pixel letters, about eight letters.</extracomment>
         <translation>Geluid</translation>
     </message>
 </context>
@@ -165,36 +199,38 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     <name>TQuiz</name>
     <message>
         <source>Well done</source>
+        <extracomment>A right answer, in the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Goed zo</translation>
     </message>
     <message>
         <source>CHEATER</source>
-        <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals.</extracomment>
+        <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
         <translation>SPIEKER</translation>
     </message>
     <message>
         <source>Try Harder</source>
+        <extracomment>A wrong answer, which the child may try again, in the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Nog eens</translation>
     </message>
     <message>
         <source>Cheater</source>
-        <extracomment>The cheat has just shown the answer.</extracomment>
+        <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Spieker</translation>
     </message>
     <message>
         <source>Score = </source>
-        <extracomment>Followed by the score, such as 4/5: problems solved unaided out of problems solved.</extracomment>
-        <translation>Punten = </translation>
+        <extracomment>Followed by the score, such as 4/5: problems solved unaided out of problems solved. The whole line shares the score label, one line 505 pixels wide in 80-pixel letters, with numbers up to 99/100 and more: keep it short, and keep the space at the end.</extracomment>
+        <translation>Punten: </translation>
     </message>
     <message>
         <source> -- Well done Brinsel you are very good at Maths</source>
-        <extracomment>Appended to the window title after each answer while the score is 100, so it keeps its leading space and dashes. Brinsel is a name.</extracomment>
-        <translation> -- Goed zo Brinsel, je bent heel goed in rekenen</translation>
+        <extracomment>Appended to the window title after each answer while the score is 100, so it keeps its leading space and dashes. Brinsel is a name; the child may be a boy or a girl.</extracomment>
+        <translation> -- Goed zo, Brinsel, je bent heel goed in rekenen</translation>
     </message>
     <message>
         <source>Tovix -- WELL DONE LITTLE&apos;UN SOON YOU WILL BE BETTER THAN ME</source>
-        <extracomment>The whole window title at a score of 1000, in capitals.</extracomment>
-        <translation>Tovix -- GOED ZO KLEINTJE, STRAKS BEN JE BETER DAN IK</translation>
+        <extracomment>The whole window title at a score of 1000, in capitals. The child may be a boy or a girl.</extracomment>
+        <translation>Tovix -- GOED ZO, KLEINTJE! STRAKS BEN JE BETER DAN IK</translation>
     </message>
 </context>
 </TS>

@@ -74,18 +74,44 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     <message>
         <source>Cannot play %1: %2</source>
         <extracomment>%1 is a sound file, %2 the audio layer&apos;s reason.</extracomment>
-        <translation>Não foi possível tocar %1: %2</translation>
+        <translation>Não foi possível reproduzir %1: %2</translation>
     </message>
     <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Não foi possível carregar o módulo de som: %2</translation>
     </message>
+    <message>
+        <source>Unknown error code</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot; when the audio layer gives none.</extracomment>
+        <translation>Código de erro desconhecido</translation>
+    </message>
+    <message>
+        <source>unknown reason</source>
+        <extracomment>The reason after &quot;Cannot load the sound module: &quot; when the system gives none.</extracomment>
+        <translation>motivo desconhecido</translation>
+    </message>
+    <message>
+        <source>the program&apos;s own location is unknown</source>
+        <extracomment>The reason after &quot;Cannot load the sound module: &quot;: the module lies beside the program, whose folder the system would not tell.</extracomment>
+        <translation>a pasta do próprio programa é desconhecida</translation>
+    </message>
+    <message>
+        <source>its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real sounds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 is the rate the file&apos;s header declares, %2 to %3 the rates real sounds are recorded at.</extracomment>
+        <translation>o cabeçalho declara uma taxa de amostragem de %1 Hz, fora dos %2 a %3 Hz dos sons reais</translation>
+    </message>
+    <message>
+        <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
+        <translation>o cabeçalho declara uma taxa de amostragem impossível, fora dos %1 a %2 Hz dos sons reais</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Number Upper Limit</source>
+        <extracomment>The caption left of the limit field: one line 127 pixels wide in 16-pixel letters, about as long as the English.</extracomment>
         <translation>Número máximo</translation>
     </message>
     <message>
@@ -94,11 +120,13 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     </message>
     <message>
         <source>Operator</source>
+        <extracomment>The operator box&apos;s text until an operator is picked: 81 pixels wide with its arrow, in 16-pixel letters; about as long as the English.</extracomment>
         <translation>Sinal</translation>
     </message>
     <message>
         <source>Hello there </source>
-        <translation>Olá </translation>
+        <extracomment>The problem label at start: one line 417 pixels wide in 80-pixel letters, about as long as the English. Right-aligned next to the answer field: keep the space at the end.</extracomment>
+        <translation>Oi </translation>
     </message>
     <message>
         <source>The big problem</source>
@@ -106,6 +134,7 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     </message>
     <message>
         <source>Have Fun</source>
+        <extracomment>The score label at start: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Divirta-se</translation>
     </message>
     <message>
@@ -114,6 +143,7 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     </message>
     <message>
         <source>Begin</source>
+        <extracomment>A button 201 pixels wide in 80-pixel letters: five letters fit.</extracomment>
         <translation>Jogar</translation>
     </message>
     <message>
@@ -122,6 +152,7 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     </message>
     <message>
         <source>GO</source>
+        <extracomment>A button 121 pixels wide in 80-pixel letters: two capitals fit.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
@@ -130,6 +161,7 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>A button 75 pixels wide in the 11-pixel window font: about ten letters.</extracomment>
         <translation>Sair</translation>
     </message>
     <message>
@@ -142,15 +174,16 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     </message>
     <message>
         <source>Answers go here</source>
-        <translation>A resposta vai aqui</translation>
+        <translation>Escreva a resposta aqui</translation>
     </message>
     <message>
         <source>Cheat</source>
-        <translation>Colar</translation>
+        <extracomment>A button 75 pixels wide in the 11-pixel window font: about ten letters. Not the desktop&apos;s word for Paste, which the answer field&apos;s menu shows.</extracomment>
+        <translation>Espiar</translation>
     </message>
     <message>
         <source>Show me the answer as it is far too hard for me.</source>
-        <translation>Mostre a resposta, está difícil demais para mim.</translation>
+        <translation>Me mostre a resposta, está difícil demais para mim.</translation>
     </message>
     <message>
         <source>Set the Operator + - x ÷</source>
@@ -158,6 +191,7 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     </message>
     <message>
         <source>Sound</source>
+        <extracomment>Right of its check box: 85 pixels in 16-pixel letters, about eight letters.</extracomment>
         <translation>Som</translation>
     </message>
 </context>
@@ -165,36 +199,38 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     <name>TQuiz</name>
     <message>
         <source>Well done</source>
+        <extracomment>A right answer, in the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Muito bem</translation>
     </message>
     <message>
         <source>CHEATER</source>
-        <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals.</extracomment>
+        <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
         <translation>MALANDRO</translation>
     </message>
     <message>
         <source>Try Harder</source>
-        <translation>Tente mais</translation>
+        <extracomment>A wrong answer, which the child may try again, in the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
+        <translation>Tente de novo</translation>
     </message>
     <message>
         <source>Cheater</source>
-        <extracomment>The cheat has just shown the answer.</extracomment>
+        <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
         <translation>Malandro</translation>
     </message>
     <message>
         <source>Score = </source>
-        <extracomment>Followed by the score, such as 4/5: problems solved unaided out of problems solved.</extracomment>
-        <translation>Pontos = </translation>
+        <extracomment>Followed by the score, such as 4/5: problems solved unaided out of problems solved. The whole line shares the score label, one line 505 pixels wide in 80-pixel letters, with numbers up to 99/100 and more: keep it short, and keep the space at the end.</extracomment>
+        <translation>Pontos: </translation>
     </message>
     <message>
         <source> -- Well done Brinsel you are very good at Maths</source>
-        <extracomment>Appended to the window title after each answer while the score is 100, so it keeps its leading space and dashes. Brinsel is a name.</extracomment>
-        <translation> -- Muito bem Brinsel, você é muito bom em matemática</translation>
+        <extracomment>Appended to the window title after each answer while the score is 100, so it keeps its leading space and dashes. Brinsel is a name; the child may be a boy or a girl.</extracomment>
+        <translation> -- Parabéns, Brinsel, você manda muito bem em matemática</translation>
     </message>
     <message>
         <source>Tovix -- WELL DONE LITTLE&apos;UN SOON YOU WILL BE BETTER THAN ME</source>
-        <extracomment>The whole window title at a score of 1000, in capitals.</extracomment>
-        <translation>Tovix -- MUITO BEM, PEQUENO! LOGO VOCÊ VAI SER MELHOR QUE EU</translation>
+        <extracomment>The whole window title at a score of 1000, in capitals. The child may be a boy or a girl.</extracomment>
+        <translation>Tovix -- MUITO BEM! LOGO VOCÊ VAI SER MELHOR QUE EU</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <string>
+#include <utility>
 
 AudioDevice::AudioDevice() {
     // Without this SDL takes over SIGINT and SIGTERM, and the program could no longer be stopped
@@ -17,9 +17,9 @@ AudioDevice::AudioDevice() {
         throw EMCIDeviceError(AudioLayerError());
     }
     if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, BufferFrames) != 0) {
-        const std::string text = AudioLayerError();
+        Reason reason = AudioLayerError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw EMCIDeviceError(text);
+        throw EMCIDeviceError(std::move(reason));
     }
 }
 

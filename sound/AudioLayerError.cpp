@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-std::string AudioLayerError() {
+Reason AudioLayerError() {
     const char* text = SDL_GetError();
-    return text != nullptr && *text != '\0' ? text : "Unknown error code";
+    return text != nullptr && *text != '\0' ? Reason::Given(text)
+                                            : Reason::Own("Unknown error code");
 }

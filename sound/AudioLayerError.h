@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "EMCIDeviceError.h"
 
 // SDL's latest error text, or "Unknown error code" when it has none.
-std::string AudioLayerError();
+Reason AudioLayerError();

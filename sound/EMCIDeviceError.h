@@ -1,38 +1,43 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-// A sound file that could not be opened. The text names the file and gives the system's or the
-// audio layer's reason, or "Unknown error code" when the layer gives none. The program's own words
-// in it are kept apart from the file and the reason, so that a window can show them in its
-// language. Inline, as the sound module raises it too.
-class EMCIDeviceError : public std::runtime_error {
+// Puts the program's own words, as written in the code, into the language they are shown in.
+using Translate = std::function<std::string(const std::string& english)>;
+
+// Why a sound could not be played: the system's or the audio layer's own text, shown as it is, or
+// the program's own words where they give none or where the program finds the fault itself.
+class Reason {
 public:
-    // A text that is the audio layer's alone.
-    explicit EMCIDeviceError(const std::string& reason)
-        : std::runtime_error(reason), reason_(reason) {}
-    // The program's own `wording`, in which "%1" stands for the file and "%2" for the reason.
-    EMCIDeviceError(std::string wording, std::string file, std::string reason)
-        : std::runtime_error(Fill(wording, file, reason)), wording_(std::move(wording)),
-          file_(std::move(file)), reason_(std::move(reason)) {}
+    static Reason Given(std::string text) { return Reason(std::move(text), {}, {}); }
+    // `wording`, in which "%1", "%2", ... stand for `arguments` in turn.
+    static Reason Own(std::string wording, std::vector<std::string> arguments = {}) {
+        return Reason({}, std::move(wording), std::move(arguments));
+    }
 
-    // The program's own words, such as "Couldn't open %1: %2"; empty for the audio layer's text.
+    // The program's own words; empty for a given text.
     const std::string& Wording() const { return wording_; }
-    // The text with `wording`, the program's own words in some language, filled in with this
-    // error's file and reason.
-    std::string Message(std::string_view wording) const { return Fill(wording, file_, reason_); }
+    // The reason with its own words, if any, put by `translate`.
+    std::string Text(const Translate& translate) const {
+        return wording_.empty() ? text_ : Fill(translate(wording_), arguments_);
+    }
 
-private:
-    static std::string Fill(std::string_view wording, std::string_view file,
-                            std::string_view reason) {
+    // `wording` with "%1" to "%9" replaced by the arguments they number, in one pass, so that a
+    // mark inside an argument stays as it is; a mark with no argument is left out.
+    static std::string Fill(std::string_view wording, const std::vector<std::string>& arguments) {
         std::string text;
         for (size_t i = 0; i < wording.size(); ++i) {
-            const std::string_view mark = wording.substr(i, 2);
-            if (mark == "%1" || mark == "%2") {
-                text += mark == "%1" ? file : reason;
+            if (wording[i] == '%' && i + 1 < wording.size() && wording[i + 1] >= '1' &&
+                wording[i + 1] <= '9') {
+                const auto number = static_cast<size_t>(wording[i + 1] - '1');
+                if (number < arguments.size()) {
+                    text += arguments[number];
+                }
                 ++i;
             } else {
                 text += wording[i];
@@ -41,7 +46,51 @@ private:
         return text;
     }
 
+private:
+    Reason(std::string text, std::string wording, std::vector<std::string> arguments)
+        : text_(std::move(text)), wording_(std::move(wording)), arguments_(std::move(arguments)) {}
+
+    std::string text_;
+    std::string wording_;
+    std::vector<std::string> arguments_;
+};
+
+// A sound file that could not be opened. The text names the file and gives the system's or the
+// audio layer's reason, or "Unknown error code" when the layer gives none. The program's own words
+// in it are kept apart from the file and the reason, so that a window can show them in its
+// language. Inline, as the sound module raises it too.
+class EMCIDeviceError : public std::runtime_error {
+public:
+    // A text that is the reason alone, such as the audio layer's.
+    explicit EMCIDeviceError(Reason reason)
+        : std::runtime_error(reason.Text(AsWritten)), reason_(std::move(reason)) {}
+    explicit EMCIDeviceError(const std::string& reason) : EMCIDeviceError(Reason::Given(reason)) {}
+    // The program's own `wording`, in which "%1" stands for the file and "%2" for the reason.
+    EMCIDeviceError(std::string wording, std::string file, Reason reason)
+        : std::runtime_error(Fill(wording, file, reason, AsWritten)), wording_(std::move(wording)),
+          file_(std::move(file)), reason_(std::move(reason)) {}
+    EMCIDeviceError(std::string wording, std::string file, std::string reason)
+        : EMCIDeviceError(std::move(wording), std::move(file), Reason::Given(std::move(reason))) {}
+
+    // The program's own words, such as "Couldn't open %1: %2"; empty for a reason alone.
+    const std::string& Wording() const { return wording_; }
+    const Reason& Why() const { return reason_; }
+    // The text with the program's own words, its wording's and its reason's, put by `translate`,
+    // and the file and any given reason as they are.
+    std::string Message(const Translate& translate) const {
+        return wording_.empty() ? reason_.Text(translate)
+                                : Fill(translate(wording_), file_, reason_, translate);
+    }
+
+private:
+    static std::string AsWritten(const std::string& english) { return english; }
+
+    static std::string Fill(std::string_view wording, const std::string& file, const Reason& reason,
+                            const Translate& translate) {
+        return Reason::Fill(wording, {file, reason.Text(translate)});
+    }
+
     std::string wording_;
     std::string file_;
-    std::string reason_;
+    Reason reason_;
 };

@@ -11,6 +11,7 @@
 #include <alsa/asoundlib.h>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,8 +20,8 @@ namespace {
 constexpr double LowestSampleRate = 4000;
 constexpr double HighestSampleRate = 384000;
 
-[[noreturn]] void CannotPlay(const std::filesystem::path& file, const std::string& reason) {
-    throw EMCIDeviceError("Cannot play %1: %2", file.string(), reason);
+[[noreturn]] void CannotPlay(const std::filesystem::path& file, Reason reason) {
+    throw EMCIDeviceError("Cannot play %1: %2", file.string(), std::move(reason));
 }
 
 void RefuseUnheardOfRates(SDL_RWops* sound, const std::filesystem::path& file) {
@@ -28,13 +29,17 @@ void RefuseUnheardOfRates(SDL_RWops* sound, const std::filesystem::path& file) {
     if (!rate || (*rate >= LowestSampleRate && *rate <= HighestSampleRate)) {
         return;
     }
+    const std::string lowest = std::to_string(std::lround(LowestSampleRate));
+    const std::string highest = std::to_string(std::lround(HighestSampleRate));
     // An AIFF rate is a float and may be anything, infinity included.
-    const std::string declared =
-        std::abs(*rate) < 1e12 ? "a sample rate of " + std::to_string(std::llround(*rate)) + " Hz"
-                               : "an impossible sample rate";
-    CannotPlay(file, "its header declares " + declared + ", outside the " +
-                         std::to_string(std::lround(LowestSampleRate)) + " to " +
-                         std::to_string(std::lround(HighestSampleRate)) + " Hz of real sounds");
+    if (std::abs(*rate) >= 1e12) {
+        CannotPlay(file, Reason::Own("its header declares an impossible sample rate, outside the "
+                                     "%1 to %2 Hz of real sounds",
+                                     {lowest, highest}));
+    }
+    CannotPlay(file, Reason::Own("its header declares a sample rate of %1 Hz, outside the %2 to "
+                                 "%3 Hz of real sounds",
+                                 {std::to_string(std::llround(*rate)), lowest, highest}));
 }
 
 // The ALSA library prints its failures, such as finding no sound card, straight to the terminal,
@@ -94,7 +99,7 @@ public:
             device = std::make_unique<AudioDevice>();
         } catch (const EMCIDeviceError& error) {
             // SDL's texts for a missing sound server or card do not say which sound failed.
-            CannotPlay(file, error.what());
+            CannotPlay(file, error.Why());
         }
         SDL_ClearError(); // some formats fail to load without saying why
         // The file stays ours to close: SDL_mixer does not free it on every failed load.

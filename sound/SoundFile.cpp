@@ -11,14 +11,15 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace {
 
 // `error` is the system's error number, or 0 when only SDL knows what went wrong.
 [[noreturn]] void fail(const char* wording, const std::filesystem::path& path, int error) {
-    const std::string reason =
-        error != 0 ? std::generic_category().message(error) : AudioLayerError();
-    throw EMCIDeviceError(wording, path.string(), reason);
+    Reason reason =
+        error != 0 ? Reason::Given(std::generic_category().message(error)) : AudioLayerError();
+    throw EMCIDeviceError(wording, path.string(), std::move(reason));
 }
 
 bool Read(SDL_RWops* file, unsigned char* into, size_t count) {

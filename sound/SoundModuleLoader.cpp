@@ -5,7 +5,7 @@
 
 #include <dlfcn.h>
 #include <memory>
-#include <string>
+#include <utility>
 
 namespace {
 
@@ -13,20 +13,20 @@ struct LibraryCloser {
     void operator()(void* library) const { dlclose(library); }
 };
 
-[[noreturn]] void fail(const std::string& reason) {
-    throw EMCIDeviceError("Cannot load the sound module: %2", "", reason);
+[[noreturn]] void fail(Reason reason) {
+    throw EMCIDeviceError("Cannot load the sound module: %2", "", std::move(reason));
 }
 
-std::string LoaderError() {
+Reason LoaderError() {
     const char* text = dlerror();
-    return text != nullptr ? text : "unknown reason";
+    return text != nullptr ? Reason::Given(text) : Reason::Own("unknown reason");
 }
 
 } // namespace
 
 const SoundModule& LoadSoundModule(const std::filesystem::path& file) {
     if (file.empty()) {
-        fail("the program's own location is unknown");
+        fail(Reason::Own("the program's own location is unknown"));
     }
     // Local, so that SDL's names stay out of the program's; the module's SDL is still the one
     // copy of SDL in the process, as libraries are shared by name.

@@ -174,7 +174,7 @@ TEST_P(FollowsTheDesktopsLanguage, InTheHelpAndTheComplaints) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, FollowsTheDesktopsLanguage,
-    testing::Values(LanguageCase{{"LANGUAGE"}, {{"LANGUAGE", "de"}}},
+    testing::Values(LanguageCase{{"LANGUAGE"}, {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}},
                     LanguageCase{{"LC_ALL"}, {{"LC_ALL", "fr_FR.UTF-8"}}},
                     LanguageCase{{"LC_MESSAGES"}, {{"LC_MESSAGES", "es_ES.UTF-8"}}},
                     LanguageCase{{"LANG"}, {{"LANG", "it_IT.UTF-8"}}},

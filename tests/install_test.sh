@@ -81,7 +81,9 @@ compgen -G "$work/catalogue/usr/share/swcatalog/icons/tovix/64x64/$app_id.png" >
 zcat "$work/catalogue/usr/share/swcatalog/xml/tovix.xml.gz" 2>/dev/null | grep -q "<id>$app_id</id>" ||
   fail "AppStream compose left $app_id out of the catalogue"
 
-# The menu and the software centre speak every language the window speaks.
+# The menu and the software centre speak every language the window speaks, the description
+# (the first, the release's notes aside) paragraph by paragraph and point by point.
+description=$(sed -n '/^  <description>/,/^  <\/description>/p' "$usr/share/metainfo/$app_id.metainfo.xml")
 for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
   language=$(basename "$translation" .qm)
   language=${language#tovix_}
@@ -93,10 +95,16 @@ for translation in "$usr"/share/tovix/translations/tovix_*.qm; do
     grep -q "<$element xml:lang=\"$language\">" "$usr/share/metainfo/$app_id.metainfo.xml" ||
       fail "AppStream metadata: no $element in $language"
   done
+  for element in p li; do
+    english=$(grep -c "<$element>" <<<"$description")
+    translated=$(grep -c "<$element xml:lang=\"$language\">" <<<"$description")
+    [[ $english -gt 0 && $translated == "$english" ]] ||
+      fail "AppStream metadata: $translated of the description's $english <$element> in $language"
+  done
 done
 
 # The installed program answers at a terminal, without a display, from its installed translations.
-help=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=de "$usr/bin/tovix" --help 2>&1) ||
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 LANGUAGE=de "$usr/bin/tovix" --help 2>&1) ||
   fail "tovix --help failed: $help"
 [[ $help == "Aufruf: $usr/bin/tovix [Optionen]"$'\n'* ]] || fail "tovix --help in German: $help"
 

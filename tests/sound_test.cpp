@@ -522,36 +522,73 @@ TEST_F(Sound, OpenFailsWhenNoFolderHoldsTheFile) {
     } catch (const EMCIDeviceError& error) {
         EXPECT_EQ(std::string(error.what()), "Couldn't open right.wav: No such file or directory");
         EXPECT_EQ(error.Wording(), "Couldn't open %1: %2");
-        EXPECT_EQ(error.Message("%1 | %2"), "right.wav | No such file or directory");
+        EXPECT_EQ(error.Message([](const std::string&) { return "%1 | %2"; }),
+                  "right.wav | No such file or directory");
     }
     EXPECT_FALSE(fs::exists(Capture()));
     EXPECT_TRUE(AudioIsDown());
 }
 
-// The program's own words of an error text can be put into another language while the file and
-// the reason stay exactly as they are, whatever they hold.
-TEST(SoundError, OwnWordsAreKeptApartFromTheFileAndTheReason) {
+// Puts each of the program's own words into a made-up language by a table; a text it does not
+// know comes back marked, so that a text of the system's put through it would show.
+std::string InOtherWords(const std::string& english) {
+    static const std::pair<const char*, const char*> words[] = {
+        {"Cannot play %1: %2", "<%2|%1>"},
+        {"%1 is empty", "<%1 empty>"},
+        {"Cannot load the sound module: %2", "<module: %2>"},
+        {"Unknown error code", "<unknown>"},
+        {"unknown reason", "<no reason>"},
+        {"its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real sounds",
+         "<%3 >= %1 Hz >= %2>"},
+    };
+    for (const auto& [source, translation] : words) {
+        if (english == source) {
+            return translation;
+        }
+    }
+    return "<untranslated " + english + ">";
+}
+
+// The program's own words of an error text, its wording's and its own reasons', can be put into
+// another language while the file and a reason given by the system stay exactly as they are,
+// whatever they hold.
+TEST(SoundError, OwnWordsAreKeptApartFromTheFileAndTheSystemsReason) {
     struct Case {
         const char* name;
         EMCIDeviceError error;
         std::string text;
         std::string wording;
-        std::string inOtherWords; // Message("<%2|%1>")
+        std::string inOtherWords;
     };
     const Case cases[] = {
         {"file and reason", EMCIDeviceError("Cannot play %1: %2", "a/right.wav", "Bad format"),
          "Cannot play a/right.wav: Bad format", "Cannot play %1: %2", "<Bad format|a/right.wav>"},
         {"marks inside the file name", EMCIDeviceError("%1 is empty", "100%2 %1.wav", ""),
-         "100%2 %1.wav is empty", "%1 is empty", "<|100%2 %1.wav>"},
+         "100%2 %1.wav is empty", "%1 is empty", "<100%2 %1.wav empty>"},
         {"reason only", EMCIDeviceError("Cannot load the sound module: %2", "", "gone"),
-         "Cannot load the sound module: gone", "Cannot load the sound module: %2", "<gone|>"},
-        {"the audio layer's text alone", EMCIDeviceError("Unknown error code"),
-         "Unknown error code", "", "<Unknown error code|>"},
+         "Cannot load the sound module: gone", "Cannot load the sound module: %2",
+         "<module: gone>"},
+        {"the audio layer's text alone", EMCIDeviceError("Bad format %1"), "Bad format %1", "",
+         "Bad format %1"},
+        {"own reason alone", EMCIDeviceError(Reason::Own("Unknown error code")),
+         "Unknown error code", "", "<unknown>"},
+        {"own reason in own words",
+         EMCIDeviceError("Cannot load the sound module: %2", "", Reason::Own("unknown reason")),
+         "Cannot load the sound module: unknown reason", "Cannot load the sound module: %2",
+         "<module: <no reason>>"},
+        {"own reason with numbers",
+         EMCIDeviceError("Cannot play %1: %2", "r%1.wav",
+                         Reason::Own("its header declares a sample rate of %1 Hz, outside the "
+                                     "%2 to %3 Hz of real sounds",
+                                     {"1", "4000", "384000"})),
+         "Cannot play r%1.wav: its header declares a sample rate of 1 Hz, outside the 4000 to "
+         "384000 Hz of real sounds",
+         "Cannot play %1: %2", "<<384000 >= 1 Hz >= 4000>|r%1.wav>"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.error.what(), c.text) << c.name;
         EXPECT_EQ(c.error.Wording(), c.wording) << c.name;
-        EXPECT_EQ(c.error.Message("<%2|%1>"), c.inOtherWords) << c.name;
+        EXPECT_EQ(c.error.Message(InOtherWords), c.inOtherWords) << c.name;
     }
 }
 

@@ -1,16 +1,23 @@
 // The window in every shipped language: a whole game's texts are translated, and an English, C or
-// unserved locale leaves every text exactly as the English program shows it. The desktop's locale
-// is read from the environment by a program started with it, as the desktop starts Tovix.
+// unserved locale leaves every text exactly as the English program shows it; the .ts files are
+// complete. The desktop's locale is read from the environment by a program started with it, as the
+// desktop starts Tovix.
 #include "BoxCloser.h"
+#include "EMCIDeviceError.h"
 #include "TApplication.h"
 #include "Translations.h"
 #include "Unit1.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <filesystem>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -129,7 +136,7 @@ TEST(Translations, EnglishCAndUnservedLocalesShowTheEnglishTextsExactly) {
     for (const QLocale& locale :
          {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
           QLocale(QLocale::English, QLocale::NewZealand), QLocale(QLocale::Swedish),
-          QLocale(QLocale::Portuguese, QLocale::Portugal)}) {
+          QLocale(QLocale::Galician, QLocale::Spain)}) {
         const Translations translations(locale);
         EXPECT_EQ(translations.Language(), QString()) << locale.name().toStdString();
         const GameTexts texts = PlayWholeGame();
@@ -155,11 +162,12 @@ TEST(Translations, AWholeGameIsTranslatedIntoEveryShippedLanguage) {
             EXPECT_NE(text.toStdString(), English[i].second.toStdString())
                 << language << ": " << name;
         }
-        // The numbers, the name and the way the title grows are the same in every language.
-        EXPECT_TRUE(Text(texts, "score line").endsWith(QStringLiteral(" = 0/0"))) << language;
+        // The numbers, the name and the way the title grows are the same in every language; the
+        // score follows a colon, and the name stands between commas.
+        EXPECT_TRUE(Text(texts, "score line").endsWith(QStringLiteral(": 0/0"))) << language;
         const QString century = Text(texts, "title at 100");
         EXPECT_TRUE(century.startsWith(QStringLiteral("Tovix -- "))) << language;
-        EXPECT_TRUE(century.contains(QStringLiteral(" Brinsel"))) << language;
+        EXPECT_TRUE(century.contains(QStringLiteral(", Brinsel, "))) << language;
         EXPECT_EQ(Text(texts, "title after another answer at 100").toStdString(),
                   (century + century.mid(QStringLiteral("Tovix").size())).toStdString())
             << language;
@@ -187,76 +195,241 @@ TEST(Translations, TheProblemReadsTheSameInEveryLanguage) {
     }
 }
 
-// The error box when a cue's file cannot be found, the Sound box ticked.
-QString MissingSoundError(const std::filesystem::path& emptyFolder) {
-    TForm1 form({emptyFolder});
-    form.CheckBox1->setChecked(true);
-    form.BtnBegin->click();
-    form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer() + 1);
-    const BoxCloser closer;
-    form.BtnGo->click();
-    return closer.Seen().empty() ? QString() : closer.Seen().back().text;
+// One entry of a .ts file as the translators left it.
+struct TsEntry {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete", or empty for a finished one
+};
+
+std::vector<TsEntry> ReadTs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    std::vector<TsEntry> entries;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            entries.push_back({context, {}, {}, {}});
+        } else if (xml.name() == u"source" && !entries.empty()) {
+            entries.back().source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !entries.empty()) {
+            entries.back().type = xml.attributes().value(QStringLiteral("type")).toString();
+            entries.back().translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return entries;
 }
 
-TEST(Translations, SoundErrorsKeepTheFileAndTheSystemsReason) {
-    const QTemporaryDir empty;
-    ASSERT_TRUE(empty.isValid());
-    const std::filesystem::path folder = empty.path().toStdString();
-    const std::string file = (folder / "wrong.wav").string();
-    const std::string reason = "No such file or directory.";
-    const std::string english = MissingSoundError(folder).toStdString();
-    EXPECT_EQ(english, "Couldn't open " + file + ": " + reason);
+// The place markers of a text, "%1" to "%9", in order.
+QStringList Markers(const QString& text) {
+    QStringList markers;
+    for (const QRegularExpressionMatch& match :
+         QRegularExpression(QStringLiteral("%[1-9]")).globalMatch(text)) {
+        markers.append(match.captured());
+    }
+    markers.sort();
+    return markers;
+}
+
+TEST(Translations, EveryEntryIsFinishedAndKeepsItsSourcesMarkersAndSpaces) {
+    std::vector<std::pair<QString, QString>> firstTexts;
     for (const char* language : ShippedLanguages) {
-        const Translations translations{QLocale(QString::fromLatin1(language))};
-        const std::string text = MissingSoundError(folder).toStdString();
-        EXPECT_NE(text, english) << language;
-        EXPECT_NE(text.find(file), std::string::npos) << language << ": " << text;
-        EXPECT_TRUE(text.ends_with(reason)) << language << ": " << text;
+        const QString path = QStringLiteral(TOVIX_TRANSLATIONS_DIR "/tovix_%1.ts")
+                                 .arg(QString::fromLatin1(language));
+        const std::vector<TsEntry> entries = ReadTs(path);
+        EXPECT_FALSE(entries.empty()) << language;
+        std::vector<std::pair<QString, QString>> texts;
+        for (const TsEntry& entry : entries) {
+            const std::string where = std::string(language) + ", " + entry.context.toStdString() +
+                                      ": \"" + entry.source.toStdString() + "\"";
+            texts.emplace_back(entry.context, entry.source);
+            EXPECT_EQ(entry.type.toStdString(), "") << where;
+            EXPECT_FALSE(entry.translation.trimmed().isEmpty()) << where;
+            EXPECT_EQ(Markers(entry.translation), Markers(entry.source))
+                << where << " -> \"" << entry.translation.toStdString() << "\"";
+            // The space that joins a text to what comes before or after it.
+            EXPECT_EQ(entry.translation.startsWith(u' '), entry.source.startsWith(u' ')) << where;
+            EXPECT_EQ(entry.translation.endsWith(u' '), entry.source.endsWith(u' ')) << where;
+        }
+        // Every language has the same texts to translate: none forgotten in one of them.
+        std::ranges::sort(texts);
+        if (firstTexts.empty()) {
+            firstTexts = texts;
+        } else {
+            EXPECT_EQ(texts, firstTexts) << language;
+        }
     }
 }
 
-// What the probe reports under a locale: the Begin caption, the problem label at start and
-// Qt's own Cancel button.
+TEST(Translations, PortugueseOfEveryCountryReadsBrazilianPortuguese) {
+    for (const char* name : {"pt_PT", "pt_AO", "pt_MZ", "pt"}) {
+        const Translations translations{QLocale(QString::fromLatin1(name))};
+        EXPECT_EQ(translations.Language().toStdString(), "pt_BR") << name;
+    }
+}
+
+// The error box for a sound that could not be played, in the language installed.
+QString SoundErrorBox(const EMCIDeviceError& error) {
+    const BoxCloser closer;
+    TApplication::ShowSoundError(error);
+    return closer.Seen().empty() ? QString() : closer.Seen().back().text;
+}
+
+// The program's own reasons for a sound that cannot be played, with the numbers they carry.
+struct OwnReason {
+    const char* name;
+    const char* wording;
+    Reason reason;
+    std::vector<std::string> numbers;
+};
+
+const OwnReason OwnReasons[] = {
+    {"no text from the audio layer", "Cannot play %1: %2", Reason::Own("Unknown error code"), {}},
+    {"no reason from the loader",
+     "Cannot load the sound module: %2",
+     Reason::Own("unknown reason"),
+     {}},
+    {"no folder for the module",
+     "Cannot load the sound module: %2",
+     Reason::Own("the program's own location is unknown"),
+     {}},
+    {"unheard-of rate",
+     "Cannot play %1: %2",
+     Reason::Own("its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real "
+                 "sounds",
+                 {"2", "4000", "384000"}),
+     {"2", "4000", "384000"}},
+    {"impossible rate",
+     "Cannot play %1: %2",
+     Reason::Own("its header declares an impossible sample rate, outside the %1 to %2 Hz of real "
+                 "sounds",
+                 {"4000", "384000"}),
+     {"4000", "384000"}},
+};
+
+TEST(Translations, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
+    for (const char* language : ShippedLanguages) {
+        const Translations translations{QLocale(QString::fromLatin1(language))};
+        for (const OwnReason& row : OwnReasons) {
+            const EMCIDeviceError error(row.wording, "/tmp/right.wav", row.reason);
+            const std::string english = error.what();
+            const std::string reason =
+                row.reason.Text([](const std::string& text) { return text; });
+            const std::string text = SoundErrorBox(error).toStdString();
+            EXPECT_EQ(text.find(reason), std::string::npos)
+                << language << ", " << row.name << ": " << text;
+            EXPECT_NE(text + ".", english) << language << ", " << row.name;
+            for (const std::string& number : row.numbers) {
+                const QRegularExpression whole(
+                    QStringLiteral("(?<!\\d)%1(?!\\d)").arg(QString::fromStdString(number)));
+                EXPECT_TRUE(QString::fromStdString(text).contains(whole))
+                    << language << ", " << row.name << ": " << number << " in " << text;
+            }
+        }
+    }
+}
+
+// What the probe reports under a locale: the Begin caption, the problem label at start, Qt's own
+// Cancel button, and how a missing sound's error box begins, before the system's reason.
 struct LocaleCase {
     const char* name;
     std::vector<std::pair<QString, QString>> environment;
+    const char* language; // "en" for English
     QString begin;
     QString hello;
     QString cancel;
+    QString cannotOpen; // the box's words for a file that cannot be opened, "%1" for the file
 };
 
-TEST(Translations, FollowTheDesktopsLocale) {
+// The system's reason for a missing file, in English.
+const QString NoSuchFile = QStringLiteral("No such file or directory");
+
+TEST(Translations, FollowTheDesktopsLocaleAsGettextDoes) {
     const auto english = [](const char* name, std::vector<std::pair<QString, QString>> env) {
-        return LocaleCase{name, std::move(env), "Begin", "Hello there ", "Cancel"};
+        return LocaleCase{name,     std::move(env),      "en", "Begin", "Hello there ",
+                          "Cancel", "Couldn't open %1: "};
+    };
+    const auto german = [](const char* name, std::vector<std::pair<QString, QString>> env) {
+        return LocaleCase{name,
+                          std::move(env),
+                          "de",
+                          "Start",
+                          "Hallo du ",
+                          "Abbrechen",
+                          "%1 l\u00E4sst sich nicht \u00F6ffnen: "};
+    };
+    const auto dutch = [](const char* name, std::vector<std::pair<QString, QString>> env) {
+        return LocaleCase{name,        std::move(env),        "nl", "Start", "Hallo ",
+                          "Annuleren", "Kan %1 niet openen: "};
+    };
+    const auto brazilian = [](const char* name, std::vector<std::pair<QString, QString>> env) {
+        return LocaleCase{name,
+                          std::move(env),
+                          "pt_BR",
+                          "Jogar",
+                          "Oi ",
+                          "Cancelar",
+                          "N\u00E3o foi poss\u00EDvel abrir %1: "};
     };
     const LocaleCase cases[] = {
-        {"LANGUAGE", {{"LANGUAGE", "de"}}, "Start", "Hallo du ", "Abbrechen"},
-        {"LC_ALL", {{"LC_ALL", "fr_FR.UTF-8"}}, "Jouer", "Coucou ", "Annuler"},
-        {"LC_MESSAGES", {{"LC_MESSAGES", "es_ES.UTF-8"}}, "Jugar", "\u00A1Hola! ", "Cancelar"},
-        {"LANG", {{"LANG", "it_IT.UTF-8"}}, "Inizia", "Ciao ", "Annulla"},
-        {"Brazilian Portuguese", {{"LANG", "pt_BR.UTF-8"}}, "Jogar", "Ol\u00E1 ", "Cancelar"},
-        {"a country served by its language",
-         {{"LANG", "de_AT.UTF-8"}},
-         "Start",
-         "Hallo du ",
-         "Abbrechen"},
-        {"first served language in the list",
-         {{"LANGUAGE", "sv:nl:de"}},
-         "Start",
-         "Hallo ",
-         "Annuleren"},
-        {"LANGUAGE before LANG",
-         {{"LANGUAGE", "nl"}, {"LANG", "de_DE.UTF-8"}},
-         "Start",
-         "Hallo ",
-         "Annuleren"},
-        english("English before a served language", {{"LANGUAGE", "en:de"}}),
+        german("LANGUAGE under C.UTF-8", {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}),
+        german("LANGUAGE under an English locale", {{"LANGUAGE", "de"}, {"LANG", "en_US.UTF-8"}}),
+        {"LC_ALL",
+         {{"LC_ALL", "fr_FR.UTF-8"}},
+         "fr",
+         "Jouer",
+         "Coucou ",
+         "Annuler",
+         "Impossible d'ouvrir %1\u00A0: "},
+        {"LC_MESSAGES",
+         {{"LC_MESSAGES", "es_ES.UTF-8"}},
+         "es",
+         "Jugar",
+         "\u00A1Hola! ",
+         "Cancelar",
+         "No se puede abrir %1: "},
+        {"LANG",
+         {{"LANG", "it_IT.UTF-8"}},
+         "it",
+         "Inizia",
+         "Ciao ",
+         "Annulla",
+         "Impossibile aprire %1: "},
+        brazilian("Brazilian Portuguese", {{"LANG", "pt_BR.UTF-8"}}),
+        brazilian("Portuguese of Portugal", {{"LANG", "pt_PT.UTF-8"}}),
+        brazilian("Portuguese in LANGUAGE", {{"LANGUAGE", "pt_PT:en"}, {"LANG", "C.UTF-8"}}),
+        german("a country served by its language", {{"LANG", "de_AT.UTF-8"}}),
+        dutch("first served language in the list", {{"LANGUAGE", "sv:nl:de"}, {"LANG", "C.UTF-8"}}),
+        dutch("LANGUAGE before LANG", {{"LANGUAGE", "nl"}, {"LANG", "de_DE.UTF-8"}}),
+        english("English before a served language", {{"LANGUAGE", "en:de"}, {"LANG", "C.UTF-8"}}),
         english("English", {{"LANG", "en_GB.UTF-8"}}),
         english("C", {{"LANG", "C"}}),
         english("C.UTF-8", {{"LC_ALL", "C.UTF-8"}}),
+        english("LANGUAGE under C", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}),
+        english("LANGUAGE under POSIX", {{"LANG", "POSIX"}, {"LANGUAGE", "de"}}),
+        english("LANGUAGE under LC_ALL=C over LANG",
+                {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}}),
+        english("LANGUAGE with no locale", {{"LANGUAGE", "de"}}),
         english("unserved language", {{"LANG", "sv_SE.UTF-8"}}),
+        english("unserved language in LANGUAGE", {{"LANGUAGE", "sv"}, {"LC_ALL", "C.UTF-8"}}),
         english("no locale at all", {}),
     };
+    const QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    const QString file = QDir(empty.path()).filePath(QStringLiteral("wrong.wav"));
+    // The system's reason, which each language's rows must agree on.
+    std::map<std::string, QString> reasons{{"en", NoSuchFile}};
     for (const LocaleCase& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -268,12 +441,29 @@ TEST(Translations, FollowTheDesktopsLocale) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess probe;
         probe.setProcessEnvironment(environment);
-        probe.start(QStringLiteral(TOVIX_TRANSLATION_PROBE), {});
+        probe.start(QStringLiteral(TOVIX_TRANSLATION_PROBE), {empty.path()});
         ASSERT_TRUE(probe.waitForFinished(60000)) << c.name;
         ASSERT_EQ(probe.exitCode(), 0) << c.name << ": " << probe.readAllStandardError().data();
-        EXPECT_EQ(probe.readAllStandardOutput().toStdString(),
-                  QStringList({c.begin, c.hello, c.cancel, QString()}).join(u'\n').toStdString())
-            << c.name;
+        const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+        ASSERT_EQ(lines.size(), 5) << c.name;
+        EXPECT_EQ(lines[0].toStdString(), c.begin.toStdString()) << c.name;
+        EXPECT_EQ(lines[1].toStdString(), c.hello.toStdString()) << c.name;
+        EXPECT_EQ(lines[2].toStdString(), c.cancel.toStdString()) << c.name;
+
+        // The whole box in one language: the program's words, and the system's reason in the
+        // same language as they, never in English beside a translation.
+        const QString box = lines[3];
+        const QString start = QString(c.cannotOpen).replace(QStringLiteral("%1"), file);
+        ASSERT_TRUE(box.startsWith(start)) << c.name << ": " << box.toStdString();
+        ASSERT_TRUE(box.endsWith(u'.')) << c.name << ": " << box.toStdString();
+        const QString reason = box.mid(start.size()).chopped(1);
+        EXPECT_FALSE(reason.isEmpty()) << c.name;
+        if (std::string(c.language) != "en") {
+            EXPECT_NE(reason.toStdString(), NoSuchFile.toStdString()) << c.name;
+        }
+        const auto [known, added] = reasons.emplace(c.language, reason);
+        EXPECT_EQ(reason.toStdString(), known->second.toStdString())
+            << c.name << ": the reason differs from another " << c.language << " row's";
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
 #include <cstdio>
 
@@ -92,7 +91,7 @@ std::optional<int> AnswerHelpOrVersion(int& argc, char** argv) {
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(TovixVersion));
-    const Translations translations(QLocale::system());
+    const Translations translations(MessagesLocale());
     QCommandLineParser parser;
     DeclareOptions(parser);
     parser.parse(arguments);

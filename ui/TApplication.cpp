@@ -21,7 +21,7 @@ constexpr const char* UnknownErrorText =
     QT_TRANSLATE_NOOP("TApplication", "An unexpected error occurred");
 
 // The sound player's own words in its error texts, "%1" for the file and "%2" for the reason,
-// marked for lupdate here: the player, free of Qt, cannot mark them itself.
+// and its own reasons, marked for lupdate here: the player, free of Qt, cannot mark them itself.
 [[maybe_unused]] constexpr const char* SoundErrorWordings[] = {
     //: %1 is a sound file, %2 the system's reason.
     QT_TRANSLATE_NOOP("TApplication", "Couldn't open %1: %2"),
@@ -33,6 +33,20 @@ constexpr const char* UnknownErrorText =
     QT_TRANSLATE_NOOP("TApplication", "Cannot play %1: %2"),
     //: %2 is the system's reason.
     QT_TRANSLATE_NOOP("TApplication", "Cannot load the sound module: %2"),
+    //: The reason after "Cannot play %1: " when the audio layer gives none.
+    QT_TRANSLATE_NOOP("TApplication", "Unknown error code"),
+    //: The reason after "Cannot load the sound module: " when the system gives none.
+    QT_TRANSLATE_NOOP("TApplication", "unknown reason"),
+    //: The reason after "Cannot load the sound module: ": the module lies beside the program,
+    //: whose folder the system would not tell.
+    QT_TRANSLATE_NOOP("TApplication", "the program's own location is unknown"),
+    //: The reason after "Cannot play %1: ". %1 is the rate the file's header declares, %2 to %3
+    //: the rates real sounds are recorded at.
+    QT_TRANSLATE_NOOP("TApplication", "its header declares a sample rate of %1 Hz, outside the "
+                                      "%2 to %3 Hz of real sounds"),
+    //: The reason after "Cannot play %1: ". %1 to %2 are the rates real sounds are recorded at.
+    QT_TRANSLATE_NOOP("TApplication", "its header declares an impossible sample rate, outside "
+                                      "the %1 to %2 Hz of real sounds"),
 };
 
 // The icon is read as XPM, which it is: a reader left to detect the format would first load
@@ -46,7 +60,7 @@ QIcon LoadIcon() {
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), translations_(QLocale::system()) {
+    : QApplication(argc, argv), translations_(MessagesLocale()) {
     setApplicationName(QString::fromLatin1(ApplicationTitle));
     setApplicationVersion(QString::fromLatin1(TovixVersion));
     setDesktopFileName(QString::fromLatin1(TovixAppId));
@@ -70,12 +84,10 @@ void TApplication::ShowException(const std::exception_ptr& error) noexcept {
 }
 
 void TApplication::ShowSoundError(const EMCIDeviceError& error) {
-    if (error.Wording().empty()) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
-        return;
-    }
-    const std::string wording = tr(error.Wording().c_str()).toStdString();
-    ShowErrorBox(QString::fromStdString(error.Message(wording)));
+    const auto translate = [](const std::string& english) {
+        return tr(english.c_str()).toStdString();
+    };
+    ShowErrorBox(QString::fromStdString(error.Message(translate)));
 }
 
 void TApplication::ShowErrorBox(const QString& message) {

@@ -31,10 +31,13 @@ QString TranslationFile(const QString& folder, const char* prefix, const QString
 }
 
 // The shipped language that serves `language` ("pt-BR", "de-AT"): the whole name first, then
-// without its country or script; empty when none does.
+// without its country or script, then the language as one of its countries speaks it, as
+// Brazilian Portuguese serves Portugal, whose child reads it and cannot read English; empty when
+// none does.
 QString ShippedLanguage(const QString& folder, const QString& language) {
     QString name = language;
     name.replace(u'-', u'_');
+    const QString bare = name.section(u'_', 0, 0);
     while (!name.isEmpty()) {
         if (QFileInfo::exists(TranslationFile(folder, OwnPrefix, name))) {
             return name;
@@ -42,12 +45,37 @@ QString ShippedLanguage(const QString& folder, const QString& language) {
         const qsizetype cut = name.lastIndexOf(u'_');
         name.truncate(cut < 0 ? 0 : cut);
     }
-    return {};
+    const QString countryFiles =
+        QString::fromLatin1(OwnPrefix) + bare + QStringLiteral("_*") + QString::fromLatin1(Suffix);
+    const QStringList countries =
+        bare.isEmpty() ? QStringList() : QDir(folder).entryList({countryFiles}, QDir::Files);
+    if (countries.isEmpty()) {
+        return {};
+    }
+    return countries.front()
+        .mid(QLatin1String(OwnPrefix).size())
+        .chopped(QLatin1String(Suffix).size());
 }
 
 } // namespace
 
+QLocale MessagesLocale() {
+    // The locale gettext reads for messages: the first of these that is set and not empty.
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray name = qgetenv(variable);
+        if (!name.isEmpty()) {
+            return name == "C" || name == "POSIX" ? QLocale::c() : QLocale::system();
+        }
+    }
+    return QLocale::c();
+}
+
 Translations::Translations(const QLocale& locale) {
+    Install(locale);
+    systemMessages_.emplace(language_);
+}
+
+void Translations::Install(const QLocale& locale) {
     const QString folder = ProgramTranslationsFolder();
     if (folder.isEmpty()) {
         return;

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "SystemMessages.h"
+
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
+#include <optional>
+
+// The desktop's locale for the program's texts. In the C locale, which is also that of a desktop
+// that names none, LANGUAGE is ignored, as gettext and so the system's own messages ignore it,
+// and every text is English; C.UTF-8 keeps LANGUAGE.
+QLocale MessagesLocale();
 
 // The program's texts, and Qt's own such as the dialog buttons, in the first of the locale's
 // languages that Tovix speaks. An English or C locale, or one with no translation, leaves every
-// text in English. The translations stay installed in the application while this object lives.
+// text in English. The translations stay installed in the application, and the system's messages
+// in the same language, while this object lives.
 class Translations {
 public:
     explicit Translations(const QLocale& locale);
@@ -18,7 +27,10 @@ public:
     const QString& Language() const { return language_; }
 
 private:
+    void Install(const QLocale& locale);
+
     QTranslator own_;
     QTranslator qt_;
     QString language_;
+    std::optional<SystemMessages> systemMessages_;
 };

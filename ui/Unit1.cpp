@@ -45,10 +45,10 @@ constexpr int NoTabStop = -1;
 struct ControlSettings {
     QWidget* control;
     QRect place;
-    const char* text;
     Font font;
-    const char* hint;
     int tabStop;
+    const char* text;
+    const char* hint;
 };
 
 QFont TextFont(Font font) {
@@ -200,22 +200,59 @@ void TForm1::BuildLayout() {
     Operator->SetItems(
         {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("\u00F7")});
 
+    // Each row's caption carries a note for the translators with the room its control gives it;
+    // the hints show in tooltips, which have room for any length.
     // clang-format off
     const std::vector<ControlSettings> table{
-        // control  {left, top, w, h}      text at start                      font          hint                                                            tab stop
-        //: Right-aligned next to the answer field: keep the space at the end.
-        {Label1,    {8, 32, 417, 105},     QT_TR_NOOP("Hello there "),        Font::Large,  QT_TR_NOOP("The big problem"),                                  NoTabStop},
-        {Label2,    {8, 144, 505, 105},    QT_TR_NOOP("Have Fun"),            Font::Large,  QT_TR_NOOP("The scoreboard"),                                   NoTabStop},
-        {Label3,    {248, 264, 127, 25},   QT_TR_NOOP("Number Upper Limit"),  Font::Small,  "",                                                             NoTabStop},
-        {BtnBegin,  {520, 144, 201, 105},  QT_TR_NOOP("Begin"),               Font::Large,  QT_TR_NOOP("Set a Problem"),                                    0},
-        //: A button 121 pixels wide in 80-pixel letters: two capitals fit.
-        {BtnGo,     {600, 32, 121, 105},   QT_TR_NOOP("GO"),                  Font::Large,  QT_TR_NOOP("Test Answer"),                                      1},
-        {btnClose,  {8, 264, 75, 25},      QT_TR_NOOP("Exit"),                Font::Window, QT_TR_NOOP("Exit this fun and educational program :("),         2},
-        {SpinEdit1, {376, 264, 49, 29},    nullptr,                           Font::Small,  QT_TR_NOOP("Set the upper limit of operands."),                 3},
-        {SpinEdit2, {424, 32, 169, 105},   nullptr,                           Font::Large,  QT_TR_NOOP("Answers go here"),                                  4},
-        {btnCheat,  {88, 264, 75, 25},     QT_TR_NOOP("Cheat"),               Font::Window, QT_TR_NOOP("Show me the answer as it is far too hard for me."), 5},
-        {Operator,  {168, 264, 81, 27},    QT_TR_NOOP("Operator"),            Font::Small,  QT_TR_NOOP("Set the Operator + - x \u00F7"),                    6},
-        {CheckBox1, {432, 264, 105, 25},   QT_TR_NOOP("Sound"),               Font::Small,  "",                                                             8},
+        // control  {left, top, w, h}      font          tab stop
+        {Label1,    {8, 32, 417, 105},     Font::Large,  NoTabStop,
+         /*: The problem label at start: one line 417 pixels wide in 80-pixel letters, about as
+             long as the English. Right-aligned next to the answer field: keep the space at the
+             end. */
+         QT_TR_NOOP("Hello there "),
+         QT_TR_NOOP("The big problem")},
+        {Label2,    {8, 144, 505, 105},    Font::Large,  NoTabStop,
+         /*: The score label at start: one line 505 pixels wide in 80-pixel letters, about ten
+             letters. */
+         QT_TR_NOOP("Have Fun"),
+         QT_TR_NOOP("The scoreboard")},
+        {Label3,    {248, 264, 127, 25},   Font::Small,  NoTabStop,
+         /*: The caption left of the limit field: one line 127 pixels wide in 16-pixel letters,
+             about as long as the English. */
+         QT_TR_NOOP("Number Upper Limit"),
+         ""},
+        {BtnBegin,  {520, 144, 201, 105},  Font::Large,  0,
+         //: A button 201 pixels wide in 80-pixel letters: five letters fit.
+         QT_TR_NOOP("Begin"),
+         QT_TR_NOOP("Set a Problem")},
+        {BtnGo,     {600, 32, 121, 105},   Font::Large,  1,
+         //: A button 121 pixels wide in 80-pixel letters: two capitals fit.
+         QT_TR_NOOP("GO"),
+         QT_TR_NOOP("Test Answer")},
+        {btnClose,  {8, 264, 75, 25},      Font::Window, 2,
+         //: A button 75 pixels wide in the 11-pixel window font: about ten letters.
+         QT_TR_NOOP("Exit"),
+         QT_TR_NOOP("Exit this fun and educational program :(")},
+        {SpinEdit1, {376, 264, 49, 29},    Font::Small,  3,
+         nullptr,
+         QT_TR_NOOP("Set the upper limit of operands.")},
+        {SpinEdit2, {424, 32, 169, 105},   Font::Large,  4,
+         nullptr,
+         QT_TR_NOOP("Answers go here")},
+        {btnCheat,  {88, 264, 75, 25},     Font::Window, 5,
+         /*: A button 75 pixels wide in the 11-pixel window font: about ten letters. Not the
+             desktop's word for Paste, which the answer field's menu shows. */
+         QT_TR_NOOP("Cheat"),
+         QT_TR_NOOP("Show me the answer as it is far too hard for me.")},
+        {Operator,  {168, 264, 81, 27},    Font::Small,  6,
+         /*: The operator box's text until an operator is picked: 81 pixels wide with its arrow, in
+             16-pixel letters; about as long as the English. */
+         QT_TR_NOOP("Operator"),
+         QT_TR_NOOP("Set the Operator + - x \u00F7")},
+        {CheckBox1, {432, 264, 105, 25},   Font::Small,  8,
+         //: Right of its check box: 85 pixels in 16-pixel letters, about eight letters.
+         QT_TR_NOOP("Sound"),
+         ""},
     };
     // clang-format on
     for (const ControlSettings& settings : table) {

@@ -1,0 +1,57 @@
+#include "SystemMessages.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
+
+namespace {
+
+// gettext ignores LANGUAGE in this locale and answers in English.
+constexpr char EnglishLocale[] = "C";
+// A locale in which gettext reads LANGUAGE, and which Debian's C library always has, whatever
+// locales are installed.
+constexpr char AnyLanguageLocale[] = "C.UTF-8";
+
+bool IsEnglishLocale(const char* name) {
+    return std::strcmp(name, "C") == 0 || std::strcmp(name, "POSIX") == 0;
+}
+
+} // namespace
+
+SystemMessages::SystemMessages(const QString& language) {
+    const char* current = std::setlocale(LC_MESSAGES, nullptr);
+    locale_ = current != nullptr ? current : EnglishLocale;
+    if (qEnvironmentVariableIsSet("LANGUAGE")) {
+        language_ = qgetenv("LANGUAGE").toStdString();
+    }
+    if (language.isEmpty()) {
+        std::setlocale(LC_MESSAGES, EnglishLocale);
+        return;
+    }
+    // gettext reads LANGUAGE first, outside the C locale: the program's language alone there, and
+    // a messages locale other than C, which the desktop's may be when it is not installed. Setting
+    // the locale after LANGUAGE also drops the C library's remembered translations.
+    qputenv("LANGUAGE", language.toUtf8());
+    std::setlocale(LC_MESSAGES,
+                   IsEnglishLocale(locale_.c_str()) ? AnyLanguageLocale : locale_.c_str());
+    // The messages come in the characters of LC_CTYPE, which the program reads as UTF-8; in plain
+    // ASCII, as where the desktop's locale is not installed, every accent would be a "?".
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
+        characters_ = std::setlocale(LC_CTYPE, nullptr);
+        std::setlocale(LC_CTYPE, AnyLanguageLocale);
+    }
+}
+
+SystemMessages::~SystemMessages() {
+    if (language_) {
+        qputenv("LANGUAGE", QByteArray::fromStdString(*language_));
+    } else {
+        qunsetenv("LANGUAGE");
+    }
+    std::setlocale(LC_MESSAGES, locale_.c_str());
+    if (characters_) {
+        std::setlocale(LC_CTYPE, characters_->c_str());
+    }
+}
