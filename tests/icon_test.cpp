@@ -48,12 +48,19 @@ QRgb Over(QRgb pixel, QRgb ground) {
                 mix(qBlue(pixel), qBlue(ground)));
 }
 
+enum class Letter { None, Blue, DarkRed };
+
 // A letter pixel is at least half blue or half dark red over the white tile: its green, which
 // neither letter colour has, is at most half; a grey pixel of the tile's edge is no letter.
-bool IsLetter(QRgb pixel) {
+Letter LetterOf(QRgb pixel) {
     const QRgb shown = Over(pixel, Tile);
-    const bool coloured = qBlue(shown) - qRed(shown) > 64 || qRed(shown) - qGreen(shown) > 32;
-    return coloured && qGreen(shown) <= 128;
+    if (qGreen(shown) > 128) {
+        return Letter::None;
+    }
+    if (qBlue(shown) - qRed(shown) > 64) {
+        return Letter::Blue;
+    }
+    return qRed(shown) - qGreen(shown) > 32 ? Letter::DarkRed : Letter::None;
 }
 
 bool IsEdgeOrGround(QRgb pixel) {
@@ -69,6 +76,8 @@ struct Figures {
     double lettersOnTile = 0; // the least over the letter pixels
     double lettersMedian = 0; // the middle one
     int letterPixels = 0;
+    int bluePixels = 0;
+    int darkRedPixels = 0;
     int lettersTouchingTheEdge = 0;
     double opaqueRing = 0; // the share of the outer ring that is opaque
 };
@@ -93,10 +102,12 @@ Figures Measure(const QImage& icon) {
                         std::min(figures.silhouetteOnLight, Contrast(pixel, LightGround));
                 }
             }
-            if (!IsLetter(pixel)) {
+            const Letter letter = LetterOf(pixel);
+            if (letter == Letter::None) {
                 continue;
             }
             ++figures.letterPixels;
+            ++(letter == Letter::Blue ? figures.bluePixels : figures.darkRedPixels);
             letters.push_back(Contrast(Over(pixel, Tile), Tile));
             figures.lettersOnTile = std::min(figures.lettersOnTile, letters.back());
             bool touches = false;
@@ -130,7 +141,8 @@ void ExpectReadable(const QImage& icon, const std::string& name) {
     EXPECT_GE(f.opaqueRing, 0.75) << name << ": the tile's edge is the icon's outline";
     EXPECT_GE(f.silhouetteOnDark, LeastContrast) << name;
     EXPECT_GE(f.silhouetteOnLight, LeastContrast) << name;
-    EXPECT_GE(f.letterPixels, icon.width() * icon.height() / 16) << name << ": letters show";
+    EXPECT_GE(f.bluePixels, icon.width()) << name << ": the T shows";
+    EXPECT_GE(f.darkRedPixels, icon.width() / 2) << name << ": ovix shows";
     EXPECT_GE(f.lettersOnTile, LeastContrast) << name;
     EXPECT_EQ(f.lettersTouchingTheEdge, 0) << name << ": letters stand on the tile";
 }

@@ -30,8 +30,6 @@ namespace {
 // less what the faintest smoothed edge pixels may lose on either side.
 constexpr int SpanTolerance = 3;
 
-// --- The states a game reaches ---
-
 void AnswerRightly(TForm1& form) {
     form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer());
     form.BtnGo->click();
@@ -106,8 +104,6 @@ void PrintTo(const State& state, std::ostream* out) {
 void PrintTo(Palette palette, std::ostream* out) {
     *out << (palette == Palette::Dark ? "dark" : "light");
 }
-
-// --- Reading a control's text from its pixels ---
 
 // The widget that draws a control's text: a spin field or a combo box draws it in a line edit.
 QWidget* Drawer(QWidget* control) {
@@ -221,8 +217,6 @@ int SpanAlone(const QString& text, const QFont& font) {
     }
     return SpanOf(DifferingColumns(image, blank)).Width();
 }
-
-// --- The table ---
 
 using Case = std::tuple<State, const char*, Palette>;
 
