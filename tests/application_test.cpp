@@ -145,12 +145,19 @@ TEST(Application, IsNamedTovixAndCarriesTheProjectVersionAndDesktopEntry) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.tovix.tovix"));
 }
 
-TEST(Icon, IsABlueTOverDarkRedLetteringOnATransparentGround) {
+TEST(Icon, IsABlueTOverDarkRedLetteringOnAnEdgedTile) {
     const QImage icon =
         QImage(QString::fromLatin1(IconResource)).convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(icon.size(), QSize(32, 32));
     const QRgb blue = qRgb(0, 0, 255);
     const QRgb darkRed = qRgb(128, 0, 0);
+    const QRgb tile = qRgb(255, 255, 255);
+    const QRgb edge = qRgb(134, 134, 134);
+    for (int i = 1; i < 31; ++i) {
+        for (const QPoint& p : {QPoint(i, 0), QPoint(i, 31), QPoint(0, i), QPoint(31, i)}) {
+            EXPECT_EQ(icon.pixel(p), edge) << p.x() << "," << p.y();
+        }
+    }
     int transparent = 0;
     int lowestBlue = -1;
     int highestRed = 32;
@@ -171,8 +178,8 @@ TEST(Icon, IsABlueTOverDarkRedLetteringOnATransparentGround) {
             }
         }
     }
-    EXPECT_GT(transparent, 0);
-    EXPECT_EQ(colours, (QSet<QRgb>{blue, darkRed}));
+    EXPECT_EQ(transparent, 4) << "the tile's corners are rounded off";
+    EXPECT_EQ(colours, (QSet<QRgb>{blue, darkRed, tile, edge}));
     EXPECT_LT(lowestBlue, highestRed) << "the T stands above the rest of the name";
 }
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -155,9 +156,9 @@ TEST_F(Game, BeginKeepsThePreviousAnswerInTheField) {
     EXPECT_EQ(form_.SpinEdit2->text(), answer);
 }
 
-// A number too wide for the answer field. The program writes it there (Cheat, an arrow step)
-// and the field must show it from its first digit, as a platform edit box does: a child who
-// sees the last digits of 24388 reads 4388.
+// A number too wide for the answer field at its laid-out size. The program writes it there
+// (Cheat, an arrow step) and the field must show every digit, from the first: a child who sees
+// 2438 or 4388 of 24388 reads a wrong answer.
 struct WrittenCase : NamedRow {
     std::function<void(TForm1&)> write;
     const char* shown;
@@ -165,14 +166,18 @@ struct WrittenCase : NamedRow {
 
 class WrittenAnswer : public Game, public testing::WithParamInterface<WrittenCase> {};
 
-TEST_P(WrittenAnswer, ShowsFromItsFirstDigit) {
+TEST_P(WrittenAnswer, ShowsEveryDigitFromTheFirst) {
     Begin();
     GetParam().write(form_);
     QLineEdit* edit = form_.SpinEdit2->findChild<QLineEdit*>();
     edit->repaint(); // the line edit scrolls its text as it paints
     ASSERT_EQ(form_.SpinEdit2->text(), GetParam().shown);
-    ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width());
+    EXPECT_GT(QFontMetrics(form_.SpinEdit2->font()).horizontalAdvance(edit->text()), edit->width())
+        << "too wide at the laid-out size";
+    EXPECT_LT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width())
+        << "drawn at a size that fits";
     EXPECT_EQ(edit->cursorPositionAt({1, edit->height() / 2}), 0);
+    EXPECT_EQ(edit->cursorPositionAt({edit->width() - 1, edit->height() / 2}), edit->text().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,14 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 "-100000"}),
     RowName);
 
-TEST_F(Game, TypingAWideAnswerKeepsTheCaretInView) {
+// Typed digits shrink until they fit; a text too long even for the smallest size scrolls.
+TEST_F(Game, TypingAnAnswerTooWideToShrinkKeepsTheCaretInView) {
     Begin();
-    Type(form_.SpinEdit2, QStringLiteral("1234567"));
+    const QString typed = QStringLiteral("1234567890").repeated(4);
+    Type(form_.SpinEdit2, typed);
     QLineEdit* edit = form_.SpinEdit2->findChild<QLineEdit*>();
     edit->repaint();
     ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width());
-    EXPECT_EQ(edit->cursorPosition(), 7);
-    EXPECT_EQ(edit->cursorPositionAt({edit->width() - 2, edit->height() / 2}), 7);
+    EXPECT_EQ(edit->cursorPosition(), typed.size());
+    EXPECT_EQ(edit->cursorPositionAt({edit->width() - 2, edit->height() / 2}), typed.size());
 }
 
 TEST_F(Game, AnAnswerThatIsNotANumberCountsAsZero) {

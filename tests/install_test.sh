@@ -119,13 +119,15 @@ for size in "${icon_sizes[@]}"; do
   [[ $(head -c8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$icon is no PNG"
   [[ $(png_size "$icon") == "${size}x${size}" ]] || fail "$icon is $(png_size "$icon")"
 done
-# Drawn, not enlarged: the largest rendering is pure blue and dark red on a transparent ground,
-# with edges smoothed by partial transparency rather than by mixed colours.
+# Drawn, not enlarged: the largest rendering shows pure blue and dark red letters on a white tile
+# edged in grey, with rounded corners on a transparent ground, and smooth edges.
 largest="$usr/share/icons/hicolor/256x256/apps/$app_id.png"
-[[ $(opaque_colours "$largest") == $'#0000FFFF\n#800000FF' ]] ||
-  fail "the 256 px icon's opaque colours are not just blue and dark red: $(opaque_colours "$largest")"
+for colour in '#0000FFFF' '#800000FF' '#FFFFFFFF' '#868686FF'; do
+  grep -qx "$colour" <<<"$(opaque_colours "$largest")" ||
+    fail "the 256 px icon has no $colour"
+done
 [[ $(convert "$largest" -format '%[fx:p{0,0}.a+p{255,255}.a]' info:) == 0 ]] ||
-  fail "the 256 px icon's ground is not transparent"
+  fail "the 256 px icon's corners are not transparent"
 [[ $(convert "$largest" -format %k info:) -gt 50 ]] ||
   fail "the 256 px icon has the few colours of an enlarged pixel icon"
 grep -q '<svg' "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" || fail "the scalable icon is no SVG"

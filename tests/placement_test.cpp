@@ -15,12 +15,14 @@ struct FitCase : NamedRow {
     QRect frame;
     QRect area;
     QRect fitted;
+    int scrollBar = 0;
 };
 
 class FitInto : public testing::TestWithParam<FitCase> {};
 
 TEST_P(FitInto, MovesTheLeastAndCutsOnlyWhatCannotFit) {
-    EXPECT_EQ(::FitInto(GetParam().frame, GetParam().area), GetParam().fitted);
+    EXPECT_EQ(::FitInto(GetParam().frame, GetParam().area, GetParam().scrollBar),
+              GetParam().fitted);
 }
 
 // The window's frame at its stored place, at 1x on a desktop without a frame of its own.
@@ -37,10 +39,18 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"above_a_top_panel", {271, 10, 721, 293}, {0, 32, 1920, 1048}, {271, 32, 721, 293}},
         FitCase{"left_of_a_second_screen", Stored, {1920, 0, 1280, 1024}, {1920, 248, 721, 293}},
         FitCase{"narrower_than_the_window", Stored, {0, 0, 640, 1080}, {0, 248, 640, 293}},
-        FitCase{"smaller_than_the_window", Stored, {0, 20, 640, 240}, {0, 20, 640, 240}}),
+        FitCase{"smaller_than_the_window", Stored, {0, 20, 640, 240}, {0, 20, 640, 240}},
+        FitCase{"fits_with_no_bar", Stored, {0, 0, 1920, 1080}, Stored, 16},
+        FitCase{"narrower_grows_by_the_bar_below", Stored, {0, 0, 640, 360}, {0, 51, 640, 309}, 16},
+        FitCase{
+            "narrower_takes_the_height_there_is", Stored, {0, 0, 640, 300}, {0, 0, 640, 300}, 16},
+        FitCase{"lower_grows_by_the_bar_beside", Stored, {0, 0, 1920, 280}, {271, 0, 737, 280}, 16},
+        FitCase{
+            "lower_whose_bar_makes_it_too_wide", Stored, {0, 0, 730, 280}, {0, 0, 730, 280}, 16},
+        FitCase{"smaller_with_bars", Stored, {0, 20, 640, 240}, {0, 20, 640, 240}, 16}),
     RowName);
 
-enum class Expect { StoredPlace, MovedIn, CutToTheScreen };
+enum class Expect { StoredPlace, MovedIn, CutToTheScreen, NarrowerWithRoomBelow };
 
 struct ScreenCase {
     const char* screen; // the name in tests/screens
@@ -52,6 +62,7 @@ constexpr ScreenCase Screens[] = {
     {"desktop", {1920, 1080}, Expect::StoredPlace},
     {"full_hd_at_2x", {960, 540}, Expect::MovedIn},
     {"small", {640, 240}, Expect::CutToTheScreen},
+    {"small_at_2x", {640, 360}, Expect::NarrowerWithRoomBelow},
 };
 
 TEST(Placement, TheWholeWindowIsOnItsScreen) {
@@ -81,6 +92,15 @@ TEST(Placement, TheWholeWindowIsOnItsScreen) {
         EXPECT_EQ(frame, area);
         EXPECT_TRUE(form.horizontalScrollBar()->isVisible());
         EXPECT_TRUE(form.verticalScrollBar()->isVisible());
+        break;
+    case Expect::NarrowerWithRoomBelow:
+        // Only the width is cut: the window takes the height of the bar below the controls, so
+        // that the bar covers none of the bottom row and nothing scrolls up and down.
+        EXPECT_EQ(frame.width(), area.width());
+        EXPECT_EQ(form.height(), 293 + form.horizontalScrollBar()->height());
+        EXPECT_TRUE(form.horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(form.verticalScrollBar()->isVisible());
+        EXPECT_GE(form.viewport()->height(), 293) << "the bottom row shows whole";
         break;
     }
 }

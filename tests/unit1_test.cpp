@@ -2,6 +2,7 @@
 #include "Faces.h"
 #include "NamedRow.h"
 #include "SoundFolders.h"
+#include "TextFit.h"
 #include "Unit1.h"
 #include "WindowDriver.h"
 
@@ -63,14 +64,16 @@ TEST_P(Controls, StartAsLaidOut) {
     EXPECT_STREQ(control->metaObject()->className(), expected.kind);
     EXPECT_EQ(control->geometry(), expected.place);
     EXPECT_EQ(ShownText(control), QString::fromUtf8(expected.text));
-    // The face itself where installed, else its stand-in; either way one that is installed, so
-    // the face drawn is the face asked for and Qt searches for no fallback.
-    EXPECT_EQ(control->font().family(), InstalledFace(QString::fromLatin1(expected.family)));
-    EXPECT_EQ(QFontInfo(control->font()).family(), control->font().family());
-    EXPECT_EQ(control->font().pixelSize(), expected.pixels);
-    EXPECT_EQ(control->font().weight(), QFont::Normal);
-    EXPECT_FALSE(control->font().italic());
-    EXPECT_FALSE(control->font().underline());
+    // As laid out; a text too wide for its box at that size is drawn smaller (textfit_test). The
+    // face itself where installed, else its stand-in; either way one that is installed, so the
+    // face drawn is the face asked for and Qt searches for no fallback.
+    const QFont font = LaidOutFont(*control);
+    EXPECT_EQ(font.family(), InstalledFace(QString::fromLatin1(expected.family)));
+    EXPECT_EQ(QFontInfo(font).family(), font.family());
+    EXPECT_EQ(font.pixelSize(), expected.pixels);
+    EXPECT_EQ(font.weight(), QFont::Normal);
+    EXPECT_FALSE(font.italic());
+    EXPECT_FALSE(font.underline());
     EXPECT_EQ(control->toolTip(), QString::fromUtf8(expected.hint));
     EXPECT_EQ(control->isEnabled(), expected.enabled);
     EXPECT_TRUE(control->isVisibleTo(&form));
@@ -338,22 +341,28 @@ int LargestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
-// A label's rendering of a text too wide for it is the same as the matching part of a label
-// wide enough for the whole text: cut at its edges, never wrapped or shrunk.
-struct CutCase : NamedRow {
+// A label's text too wide for it at the laid-out size is drawn whole at a smaller size of the
+// same face, aligned as laid out: the rendering is the matching part of a label wide enough for
+// the text at that size, and nothing of the text lies outside that part. The problem still ends
+// next to the answer field; the score stays centred.
+struct FitCase : NamedRow {
     const char* label;
     const char* text;
 };
 
-class LabelCut : public testing::TestWithParam<CutCase> {};
+class LabelFit : public testing::TestWithParam<FitCase> {};
 
-TEST_P(LabelCut, KeepsTheTextAsIfSeenThroughTheLabel) {
+TEST_P(LabelFit, DrawsTheWholeTextSmallerAlignedAsLaidOut) {
     TForm1 form;
     auto* label = qobject_cast<QLabel*>(ControlNamed(form, GetParam().label));
     ASSERT_NE(label, nullptr);
     const QString text = QString::fromUtf8(GetParam().text);
     label->setText(text);
-    ASSERT_GT(QFontMetrics(label->font()).horizontalAdvance(text), label->width());
+    FitText(*label);
+    const QFont laidOut = LaidOutFont(*label);
+    ASSERT_GT(QFontMetrics(laidOut).horizontalAdvance(text), label->width());
+    EXPECT_EQ(label->font().family(), laidOut.family());
+    EXPECT_LT(label->font().pixelSize(), laidOut.pixelSize());
 
     constexpr int Spare = 800; // on each side of the label, so a centred text stays centred
     QLabel whole(text);
@@ -365,19 +374,31 @@ TEST_P(LabelCut, KeepsTheTextAsIfSeenThroughTheLabel) {
     whole.setAlignment(label->alignment());
     whole.resize(label->width() + 2 * Spare, label->height());
 
-    const QImage cut = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage full = whole.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const int left = label->alignment() & Qt::AlignRight ? 2 * Spare : Spare;
     // Glyphs may sit a fraction of a pixel apart in the two labels, which shades their edges
     // slightly differently; a text moved by a whole pixel or more differs far more.
-    EXPECT_LE(LargestDifference(cut, full.copy(left, 0, label->width(), label->height())), 16);
-    EXPECT_GT(LargestDifference(cut, full.copy(left + 1, 0, label->width(), label->height())), 64);
+    EXPECT_LE(LargestDifference(shown, full.copy(left, 0, label->width(), label->height())), 16);
+    EXPECT_GT(LargestDifference(shown, full.copy(left + 1, 0, label->width(), label->height())),
+              64);
+    QImage ground(full.size(), QImage::Format_RGB32);
+    ground.fill(full.pixel(0, 0));
+    EXPECT_EQ(LargestDifference(full.copy(0, 0, left, full.height()),
+                                ground.copy(0, 0, left, full.height())),
+              0)
+        << "text left of the label";
+    const int right = left + label->width();
+    EXPECT_EQ(LargestDifference(full.copy(right, 0, full.width() - right, full.height()),
+                                ground.copy(right, 0, full.width() - right, full.height())),
+              0)
+        << "text right of the label";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Unit1, LabelCut,
-    testing::Values(CutCase{"problem_keeps_its_right_end", "Label1", "1234567 \u00F7 89 = 8"},
-                    CutCase{"score_loses_both_ends", "Label2", "Score = 12345/67890"}),
+    Unit1, LabelFit,
+    testing::Values(FitCase{"problem_keeps_its_right_end", "Label1", "1234567 \u00F7 89 = 8"},
+                    FitCase{"score_stays_centred", "Label2", "Score = 12345/67890"}),
     RowName);
 
 struct ScrollCase : NamedRow {

@@ -2,11 +2,23 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
-QRect FitInto(const QRect& frame, const QRect& area) {
-    const QSize size = frame.size().boundedTo(area.size());
+QRect FitInto(const QRect& frame, const QRect& area, int scrollBar) {
+    QSize wanted = frame.size();
+    const bool cutWide = wanted.width() > area.width();
+    if (cutWide) {
+        wanted.rheight() += scrollBar; // the horizontal bar
+    }
+    if (wanted.height() > area.height()) {
+        wanted.rwidth() += scrollBar; // the vertical bar
+        if (!cutWide && wanted.width() > area.width()) {
+            wanted.rheight() += scrollBar; // which now needs the horizontal one too
+        }
+    }
+    const QSize size = wanted.boundedTo(area.size());
     const int left = std::clamp(frame.left(), area.left(), area.right() + 1 - size.width());
     const int top = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
     return {QPoint(left, top), size};
@@ -32,7 +44,9 @@ void KeepOnScreen::Fit() {
         return;
     }
     const QRect frame = window_->frameGeometry();
-    const QRect fitted = FitInto(frame, screen->availableGeometry());
+    const int scrollBar =
+        window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_);
+    const QRect fitted = FitInto(frame, screen->availableGeometry(), scrollBar);
     if (fitted == frame) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "QuizTexts.h"
 #include "SoundFolders.h"
 #include "TApplication.h"
+#include "TextFit.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ void Apply(const ControlSettings& settings) {
         control->setFont(TextFont(settings.font));
     }
     control->setToolTip(QCoreApplication::translate(TextContext, settings.hint));
+    KeepTextWhole(*control);
 }
 
 // Chains the controls that have a tab stop in the order of their stops.
@@ -100,6 +102,12 @@ void SetTextFieldGround(QLabel* label) {
     label->setBackgroundRole(QPalette::Base);
     label->setForegroundRole(QPalette::Text);
     label->setAutoFillBackground(true);
+}
+
+// A label's new text, told to a screen reader and drawn whole in the label.
+void ShowText(QLabel& label, const QString& text) {
+    SetAnnouncedText(label, text);
+    FitText(label);
 }
 
 enum class Power { Keep, On, Off };
@@ -283,14 +291,14 @@ void TForm1::OperatorChange() {
 
 void TForm1::BtnBeginClick() {
     Quiz.NewProblem(SpinEdit1->Value());
-    SetAnnouncedText(*Label1, QString::fromStdString(Quiz.ProblemText()));
-    SetAnnouncedText(*Label2, QString::fromStdString(Quiz.ScoreText()));
+    ShowText(*Label1, QString::fromStdString(Quiz.ProblemText()));
+    ShowText(*Label2, QString::fromStdString(Quiz.ScoreText()));
     SwitchControls(*this, OnBegin);
 }
 
 void TForm1::BtnGoClick() {
     const Verdict verdict = Quiz.CheckAnswer(SpinEdit2->Value());
-    SetAnnouncedText(*Label2, QString::fromStdString(Quiz.Text(VerdictText(verdict))));
+    ShowText(*Label2, QString::fromStdString(Quiz.Text(VerdictText(verdict))));
     // A cue sounds the verdict, so it plays once the verdict is complete: a wrong answer's verdict
     // offers Cheat, so Cheat comes on before its cue; a right answer's verdict is "Well done" and
     // the point, and closing the problem is the step after it, so Begin, the operator and the
@@ -314,7 +322,7 @@ void TForm1::BtnGoClick() {
 }
 
 void TForm1::btnCheatClick() {
-    SetAnnouncedText(*Label2, QString::fromStdString(Quiz.Text(CheatText)));
+    ShowText(*Label2, QString::fromStdString(Quiz.Text(CheatText)));
     SpinEdit2->SetValue(Quiz.Cheat());
     if (const std::optional<EMCIDeviceError> cueError = PlayCueIfTicked(SoundCue::Cheat)) {
         TApplication::ShowSoundError(*cueError);
