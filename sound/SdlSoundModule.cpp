@@ -3,6 +3,7 @@
 #include "AudioDevice.h"
 #include "AudioLayerError.h"
 #include "EMCIDeviceError.h"
+#include "LoadLimits.h"
 #include "SoundFile.h"
 #include "SoundModule.h"
 
@@ -18,6 +19,15 @@ namespace {
 // rate of 1 Hz makes a small file a sound of hours, and a cue plays to its end.
 constexpr double LowestSampleRate = 4000;
 constexpr double HighestSampleRate = 384000;
+
+// What decoding one file may cost. A minute of sound as the device plays it is 10.6 MB; a file
+// is read whole (at most MaxSoundFileBytes) and converted in a buffer of the converted size, so a
+// sound that plays for a minute needs well under 80 MB, and the game with SDL loaded stays under
+// 150 MB. Decoding more than a minute of compressed sound takes this machine's decoders a few
+// hundred milliseconds, so a file still decoding after 700 ms is one whose sound is far too long,
+// and the cue fails within a second of its start.
+constexpr std::ptrdiff_t DecodingBytes = 80LL << 20;
+constexpr std::chrono::milliseconds DecodingTime{700};
 
 [[noreturn]] void CannotPlay(const std::filesystem::path& file, const std::string& reason) {
     throw EMCIDeviceError("Cannot play %1: %2", file.string(), reason);
@@ -84,7 +94,10 @@ private:
 class SdlSoundModule final : public SoundModule {
 public:
     // SDL loads the same ALSA library by name when it looks for a device, so it finds this set.
-    SdlSoundModule() { snd_lib_error_set_handler(KeepAlsaQuiet); }
+    SdlSoundModule() {
+        snd_lib_error_set_handler(KeepAlsaQuiet);
+        InstallLoadLimits();
+    }
 
     std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const override {
         SoundFile sound = OpenSoundFile(file);
@@ -97,8 +110,16 @@ public:
             CannotPlay(file, error.what());
         }
         SDL_ClearError(); // some formats fail to load without saying why
-        // The file stays ours to close: SDL_mixer does not free it on every failed load.
-        Chunk chunk(Mix_LoadWAV_RW(sound.get(), 0));
+        Chunk chunk;
+        {
+            const LoadLimits limits(DecodingBytes, DecodingTime);
+            // The file stays ours to close: SDL_mixer does not free it on every failed load.
+            chunk.reset(Mix_LoadWAV_RW(sound.get(), 0));
+            if (limits.Exceeded()) {
+                chunk.reset();
+                throw EMCIDeviceError("%1 is too long a sound to play", file.string(), "");
+            }
+        }
         if (!chunk) {
             // The decoders' texts ("Unrecognized audio format") do not say which file they mean.
             CannotPlay(file, AudioLayerError());

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -79,6 +81,16 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 size_t OpenFiles() {
     return static_cast<size_t>(
         std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+size_t PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stoull(line.substr(6)) * 1024; // in kB
+        }
+    }
+    throw std::runtime_error("the system does not tell the peak memory");
 }
 
 void PlayIntoFile(const std::filesystem::path& file) {

@@ -28,6 +28,9 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 // How many files this process has open: a sound that was read must leave none of its own open.
 size_t OpenFiles();
 
+// The most memory this process has held in RAM at once since it started, in bytes.
+size_t PeakResidentBytes();
+
 // Makes SDL's disk driver the sound card of the devices opened from now on: it writes what they
 // play, in the format each device was opened with, into `file`, as fast as it can.
 void PlayIntoFile(const std::filesystem::path& file);
