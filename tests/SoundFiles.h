@@ -25,7 +25,10 @@ std::string AiffBytes(const std::vector<int16_t>& samples, uint32_t rate);
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 
-// How many files this process has open: a sound that was read must leave none of its own open.
+// How many files of the file system this process has open: a sound that was read must leave none
+// of its own open. Event counters, pipes and sockets are left out: threads make them for
+// themselves, such as each of Qt's pooled painting threads once it has started, which under load
+// can be some time after Qt started it.
 size_t OpenFiles();
 
 // The most memory this process has held in RAM at once since it started, in bytes.
