@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <SDL.h>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -131,14 +132,24 @@ TEST_F(DuringACue, TheWindowPaintsAndRunsTimersAndDropsTheChildsInput) {
     EXPECT_TRUE(closer_.Seen().isEmpty());
 }
 
-TEST_F(DuringACue, ClosingTheWindowStopsTheCueAndTheHandlerReturns) {
+// Played inside the application's event loop, as the program runs: closing its only window ends
+// the loop, and with it the program.
+TEST_F(DuringACue, ClosingTheWindowStopsTheCueAndEndsTheProgram) {
     // As the desktop's close button does: an event to the window, not a call.
     const WhenPlaying duringCue(form_.MediaPlayer1, [&] {
         QCoreApplication::postEvent(form_.windowHandle(), new QCloseEvent);
     });
+    bool handlerReturned = false;
+    QTimer::singleShot(0, [&] {
+        Answer(form_, WrongAnswer());
+        handlerReturned = true;
+    });
+    constexpr int NotEnded = 1;
+    QTimer::singleShot(std::chrono::seconds(20), [] { QCoreApplication::exit(NotEnded); });
 
-    Answer(form_, WrongAnswer());
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the program did not end with its window";
 
+    EXPECT_TRUE(handlerReturned);
     EXPECT_TRUE(duringCue.Ran()) << "no timer ran during the cue";
     EXPECT_FALSE(form_.isVisible());
     EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
