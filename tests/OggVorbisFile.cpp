@@ -1,5 +1,6 @@
 #include "OggVorbisFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vorbis/vorbisenc.h>
 
@@ -36,6 +37,23 @@ void DeclareRate(std::string& stream, uint32_t rate) {
     const uint32_t checksum = PageChecksum(stream.substr(0, pageSize));
     for (size_t i = 0; i < 4; ++i) {
         stream[ChecksumAt + i] = static_cast<char>((checksum >> (8 * i)) & 0xFFu);
+    }
+}
+
+// Encodes what the encoder holds so far into pages, and appends each page that is full.
+template <typename Append>
+void WritePackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
+                  ogg_page& page, const Append& append) {
+    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+        vorbis_analysis(&block, nullptr);
+        vorbis_bitrate_addblock(&block);
+        ogg_packet packet;
+        while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+            ogg_stream_packetin(&stream, &packet);
+            while (ogg_stream_pageout(&stream, &page) != 0) {
+                append();
+            }
+        }
     }
 }
 
@@ -76,23 +94,19 @@ std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
         append();
     }
 
-    float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(samples.size()));
-    for (size_t i = 0; i < samples.size(); ++i) {
-        buffer[0][i] = static_cast<float>(samples[i]) / 32768.0f;
-    }
-    vorbis_analysis_wrote(&dsp, static_cast<int>(samples.size()));
-    vorbis_analysis_wrote(&dsp, 0); // the end of the sound
-    while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-        vorbis_analysis(&block, nullptr);
-        vorbis_bitrate_addblock(&block);
-        ogg_packet packet;
-        while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-            ogg_stream_packetin(&stream, &packet);
-            while (ogg_stream_pageout(&stream, &page) != 0) {
-                append();
-            }
+    // Fed in blocks, as the encoder is meant to be: it buffers what it is given whole.
+    constexpr size_t Block = 4096;
+    for (size_t at = 0; at < samples.size(); at += Block) {
+        const size_t count = std::min(Block, samples.size() - at);
+        float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+        for (size_t i = 0; i < count; ++i) {
+            buffer[0][i] = static_cast<float>(samples[at + i]) / 32768.0f;
         }
+        vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+        WritePackets(dsp, block, stream, page, append);
     }
+    vorbis_analysis_wrote(&dsp, 0); // the end of the sound
+    WritePackets(dsp, block, stream, page, append);
     while (ogg_stream_flush(&stream, &page) != 0) {
         append();
     }
