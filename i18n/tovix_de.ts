@@ -77,6 +77,26 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
         <translation>%1 lässt sich nicht abspielen: %2</translation>
     </message>
     <message>
+        <source>%1 is a device, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 ist ein Gerät, keine Audiodatei</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a socket, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 ist eine Pipe oder ein Socket, keine Audiodatei</translation>
+    </message>
+    <message>
+        <source>%1 is too large to play: over %2 MB</source>
+        <extracomment>%1 is a sound file, %2 a number of megabytes.</extracomment>
+        <translation>%1 ist zu groß zum Abspielen: über %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 is too long a sound to play</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 ist zu lang zum Abspielen</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Das Tonmodul lässt sich nicht laden: %2</translation>

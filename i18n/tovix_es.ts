@@ -77,6 +77,26 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
         <translation>No se puede reproducir %1: %2</translation>
     </message>
     <message>
+        <source>%1 is a device, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 es un dispositivo, no un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a socket, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 es una tubería o un socket, no un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>%1 is too large to play: over %2 MB</source>
+        <extracomment>%1 is a sound file, %2 a number of megabytes.</extracomment>
+        <translation>%1 es demasiado grande para reproducirlo: más de %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 is too long a sound to play</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 es un sonido demasiado largo para reproducirlo</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>No se puede cargar el módulo de sonido: %2</translation>

@@ -77,6 +77,26 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
         <translation>Impossible de lire le son %1&#xa0;: %2</translation>
     </message>
     <message>
+        <source>%1 is a device, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 est un périphérique, pas un fichier son</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a socket, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 est un tube ou une socket, pas un fichier son</translation>
+    </message>
+    <message>
+        <source>%1 is too large to play: over %2 MB</source>
+        <extracomment>%1 is a sound file, %2 a number of megabytes.</extracomment>
+        <translation>%1 est trop gros pour être joué : plus de %2 Mo</translation>
+    </message>
+    <message>
+        <source>%1 is too long a sound to play</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 est un son trop long pour être joué</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Impossible de charger le module audio&#xa0;: %2</translation>

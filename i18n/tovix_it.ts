@@ -77,6 +77,26 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <translation>Impossibile riprodurre %1: %2</translation>
     </message>
     <message>
+        <source>%1 is a device, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 è un dispositivo, non un file audio</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a socket, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 è una pipe o un socket, non un file audio</translation>
+    </message>
+    <message>
+        <source>%1 is too large to play: over %2 MB</source>
+        <extracomment>%1 is a sound file, %2 a number of megabytes.</extracomment>
+        <translation>%1 è troppo grande da riprodurre: oltre %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 is too long a sound to play</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 è un suono troppo lungo da riprodurre</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Impossibile caricare il modulo audio: %2</translation>

@@ -77,6 +77,26 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <translation>Kan %1 niet afspelen: %2</translation>
     </message>
     <message>
+        <source>%1 is a device, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 is een apparaat, geen geluidsbestand</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a socket, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 is een pipe of socket, geen geluidsbestand</translation>
+    </message>
+    <message>
+        <source>%1 is too large to play: over %2 MB</source>
+        <extracomment>%1 is a sound file, %2 a number of megabytes.</extracomment>
+        <translation>%1 is te groot om af te spelen: meer dan %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 is too long a sound to play</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 is een te lang geluid om af te spelen</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Kan de geluidsmodule niet laden: %2</translation>

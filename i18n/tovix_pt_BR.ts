@@ -77,6 +77,26 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <translation>Não foi possível reproduzir %1: %2</translation>
     </message>
     <message>
+        <source>%1 is a device, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 é um dispositivo, não um arquivo de som</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a socket, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 é um pipe ou um socket, não um arquivo de som</translation>
+    </message>
+    <message>
+        <source>%1 is too large to play: over %2 MB</source>
+        <extracomment>%1 is a sound file, %2 a number of megabytes.</extracomment>
+        <translation>%1 é grande demais para tocar: mais de %2 MB</translation>
+    </message>
+    <message>
+        <source>%1 is too long a sound to play</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 é um som longo demais para tocar</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Não foi possível carregar o módulo de som: %2</translation>

@@ -1,58 +1,21 @@
 // The sound module: the player's device and sound on SDL2 and SDL2_mixer, built as a library of
 // its own that the program loads when sounds are first wanted.
 #include "AudioDevice.h"
-#include "AudioLayerError.h"
 #include "EMCIDeviceError.h"
-#include "SoundFile.h"
+#include "LoadLimits.h"
+#include "SoundDecoder.h"
 #include "SoundModule.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
-#include <cmath>
-#include <string>
-#include <utility>
 
 namespace {
-
-// The rates a sound is recorded at lie well within these. A file outside them is broken: a
-// rate of 1 Hz makes a small file a sound of hours, and a cue plays to its end.
-constexpr double LowestSampleRate = 4000;
-constexpr double HighestSampleRate = 384000;
-
-[[noreturn]] void CannotPlay(const std::filesystem::path& file, Reason reason) {
-    throw EMCIDeviceError("Cannot play %1: %2", file.string(), std::move(reason));
-}
-
-void RefuseUnheardOfRates(SDL_RWops* sound, const std::filesystem::path& file) {
-    const auto rate = DeclaredSampleRate(sound);
-    if (!rate || (*rate >= LowestSampleRate && *rate <= HighestSampleRate)) {
-        return;
-    }
-    const std::string lowest = std::to_string(std::lround(LowestSampleRate));
-    const std::string highest = std::to_string(std::lround(HighestSampleRate));
-    // An AIFF rate is a float and may be anything, infinity included.
-    if (std::abs(*rate) >= 1e12) {
-        CannotPlay(file, Reason::Own("its header declares an impossible sample rate, outside the "
-                                     "%1 to %2 Hz of real sounds",
-                                     {lowest, highest}));
-    }
-    CannotPlay(file, Reason::Own("its header declares a sample rate of %1 Hz, outside the %2 to "
-                                 "%3 Hz of real sounds",
-                                 {std::to_string(std::llround(*rate)), lowest, highest}));
-}
 
 // The ALSA library prints its failures, such as finding no sound card, straight to the terminal,
 // where a parent who started the game reads them as a fault. SDL tells us the same through its
 // error text, which the error box shows.
 void KeepAlsaQuiet(const char*, int, const char*, int, const char*, ...) {}
-
-struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const {
-        Mix_FreeChunk(chunk); // halts any channel still playing it
-    }
-};
-using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
 
 class SdlSound final : public OpenSound {
 public:
@@ -89,26 +52,21 @@ private:
 class SdlSoundModule final : public SoundModule {
 public:
     // SDL loads the same ALSA library by name when it looks for a device, so it finds this set.
-    SdlSoundModule() { snd_lib_error_set_handler(KeepAlsaQuiet); }
+    SdlSoundModule() {
+        snd_lib_error_set_handler(KeepAlsaQuiet);
+        InstallLoadLimits();
+    }
 
     std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const override {
-        SoundFile sound = OpenSoundFile(file);
-        RefuseUnheardOfRates(sound.get(), file);
+        SoundFile sound = OpenDecodableSound(file);
         std::unique_ptr<AudioDevice> device;
         try {
             device = std::make_unique<AudioDevice>();
         } catch (const EMCIDeviceError& error) {
             // SDL's texts for a missing sound server or card do not say which sound failed.
-            CannotPlay(file, error.Why());
+            throw EMCIDeviceError("Cannot play %1: %2", file.string(), error.Why());
         }
-        SDL_ClearError(); // some formats fail to load without saying why
-        // The file stays ours to close: SDL_mixer does not free it on every failed load.
-        Chunk chunk(Mix_LoadWAV_RW(sound.get(), 0));
-        if (!chunk) {
-            // The decoders' texts ("Unrecognized audio format") do not say which file they mean.
-            CannotPlay(file, AudioLayerError());
-        }
-        return std::make_unique<SdlSound>(std::move(device), std::move(chunk));
+        return std::make_unique<SdlSound>(std::move(device), DecodeSound(sound.get(), file));
     }
 };
 

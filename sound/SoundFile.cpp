@@ -8,9 +8,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -104,24 +108,57 @@ void SoundFileCloser::operator()(SDL_RWops* file) const {
     SDL_RWclose(file);
 }
 
+namespace {
+
+// Refuses anything but a regular file: a device or a pipe may never end, or block the reader.
+void RequireRegularFile(const struct stat& status, const std::filesystem::path& path) {
+    if (S_ISDIR(status.st_mode)) {
+        fail("Couldn't open %1: %2", path, EISDIR);
+    }
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+        throw EMCIDeviceError("%1 is a device, not a sound file", path.string(), "");
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw EMCIDeviceError("%1 is a pipe or a socket, not a sound file", path.string(), "");
+    }
+    if (status.st_size > MaxSoundFileBytes) {
+        throw EMCIDeviceError("%1 is too large to play: over %2 MB", path.string(),
+                              std::to_string(MaxSoundFileBytes >> 20));
+    }
+}
+
+} // namespace
+
 SoundFile OpenSoundFile(const std::filesystem::path& path) {
-    errno = 0;
-    SoundFile file(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!file) {
+    // Looked at before it is opened, so that no device is opened at all: opening one can wait, or
+    // do something to the device.
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
         fail("Couldn't open %1: %2", path, errno);
     }
-    // A folder opens like a file on this system and fails only when read, so read a little now.
-    std::array<char, 4> start{};
-    SDL_ClearError();
-    errno = 0;
-    const size_t read = SDL_RWread(file.get(), start.data(), 1, start.size());
-    const int readError = errno;
-    if (read == 0 && *SDL_GetError() != '\0') {
-        fail("Couldn't read %1: %2", path, readError);
+    RequireRegularFile(status, path);
+    // Without waiting, and looked at once more when open, in case the file was swapped meanwhile.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        fail("Couldn't open %1: %2", path, errno);
     }
-    if (read == 0) {
+    FILE* stream = fdopen(descriptor, "rb");
+    if (stream == nullptr) {
+        const int error = errno;
+        close(descriptor);
+        fail("Couldn't open %1: %2", path, error);
+    }
+    SoundFile file(SDL_RWFromFP(stream, SDL_TRUE));
+    if (!file) {
+        std::fclose(stream);
+        fail("Couldn't open %1: %2", path, 0);
+    }
+    if (fstat(descriptor, &status) != 0) {
+        fail("Couldn't read %1: %2", path, errno);
+    }
+    RequireRegularFile(status, path);
+    if (status.st_size == 0) {
         throw EMCIDeviceError("%1 is empty", path.string(), "");
     }
-    SDL_RWseek(file.get(), 0, RW_SEEK_SET);
     return file;
 }

@@ -4,9 +4,9 @@
 #include "SoundModule.h"
 #include "SoundModuleLoader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -88,8 +88,9 @@ void TMediaPlayer::waitForEnd() {
     const auto wholeSound = sound_->PlayingTime() + std::chrono::milliseconds(WaitMarginMs);
     const bool capped = wholeSound > LongestWait;
     const auto deadline = std::chrono::steady_clock::now() + (capped ? LongestWait : wholeSound);
-    while (IsPlaying() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(PollInterval);
+    for (auto now = std::chrono::steady_clock::now(); IsPlaying() && now < deadline;
+         now = std::chrono::steady_clock::now()) {
+        Pause(std::min(PollInterval, std::chrono::ceil<std::chrono::milliseconds>(deadline - now)));
     }
     if (capped && IsPlaying()) {
         Close();

@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class OpenSound;
@@ -34,6 +36,13 @@ public:
     // The longest a waiting Play blocks, whatever the sound's length: a broken file may declare a
     // sound of hours, and the window answers nothing while a cue plays. The sound stops there.
     std::chrono::milliseconds LongestWait = std::chrono::minutes(1);
+    // How a waiting Play passes the time, at most the time given, before it looks again whether
+    // the sound has ended. It sleeps unless told otherwise: a window serves its events instead,
+    // so that it keeps painting and answering the desktop while a cue plays. It may Close the
+    // player, which ends the wait.
+    std::function<void(std::chrono::milliseconds)> Pause = [](std::chrono::milliseconds time) {
+        std::this_thread::sleep_for(time);
+    };
 
     // Loads the sound module now rather than at the first Open, so that the first cue starts as
     // quickly as the later ones. A module that fails to load is left for Open to report.

@@ -3,7 +3,9 @@
 #include <bit>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -79,8 +81,25 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
 }
 
 size_t OpenFiles() {
-    return static_cast<size_t>(
-        std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code closed; // the folder's own descriptor is gone by the time it is read
+        const std::string target = std::filesystem::read_symlink(entry.path(), closed).string();
+        if (target.starts_with('/')) {
+            ++files;
+        }
+    }
+    return files;
+}
+
+size_t PeakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stoull(line.substr(6)) * 1024; // in kB
+        }
+    }
+    throw std::runtime_error("the system does not tell the peak memory");
 }
 
 void PlayIntoFile(const std::filesystem::path& file) {

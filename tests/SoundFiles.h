@@ -25,8 +25,14 @@ std::string AiffBytes(const std::vector<int16_t>& samples, uint32_t rate);
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 
-// How many files this process has open: a sound that was read must leave none of its own open.
+// How many files of the file system this process has open: a sound that was read must leave none
+// of its own open. Event counters, pipes and sockets are left out: threads make them for
+// themselves, such as each of Qt's pooled painting threads once it has started, which under load
+// can be some time after Qt started it.
 size_t OpenFiles();
+
+// The most memory this process has held in RAM at once since it started, in bytes.
+size_t PeakResidentBytes();
 
 // Makes SDL's disk driver the sound card of the devices opened from now on: it writes what they
 // play, in the format each device was opened with, into `file`, as fast as it can.

@@ -3,6 +3,7 @@
 // on, scoring as if the sounds were fine.
 #include "BoxCloser.h"
 #include "NamedRow.h"
+#include "OggVorbisFile.h"
 #include "SoundFiles.h"
 #include "Unit1.h"
 #include "WindowDriver.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -61,6 +63,20 @@ const BadSound BadSounds[] = {
     {"flac_signature_only", Bytes("fLaC" + std::string(38, '\0'))},
     {"aiff_header_only", Bytes(AiffHeaderOnly())},
     {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); }},
+    // Read whole, as a sound file is, it filled the memory at 350 MB a second.
+    {"link_to_dev_zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+    {"link_to_a_device", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); }},
+    // Opening it waited for a writer that never came, and the window with it.
+    {"fifo_nobody_writes", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+    // A true header on two gigabytes of samples, taking no room on the disk.
+    {"sparse_2_gib_wave",
+     [](const fs::path& file) {
+         constexpr uint32_t Size = 0x80000000u;
+         WriteFile(file, WaveHeader(Size - 44, Rate));
+         fs::resize_file(file, Size);
+     }},
+    // A tenth of a second of Ogg Vorbis whose header says it is sampled once a second.
+    {"ogg_at_1_hz", Bytes(OggVorbisBytes(std::vector<int16_t>(800, 1000), Rate, 1))},
 };
 
 class BadSoundGame : public testing::TestWithParam<BadSound> {
@@ -83,11 +99,17 @@ protected:
     BoxCloser closer_;
 };
 
+// What the whole game may take with any sound file, SDL and its libraries loaded.
+constexpr size_t MostMemory = 150u << 20;
+
 TEST_P(BadSoundGame, EachCueShowsTheErrorBoxAndTheGameGoesOn) {
     const size_t filesBefore = OpenFiles();
 
     PlayAGame(form_, closer_, {});
     EXPECT_EQ(OpenFiles(), filesBefore);
+#ifndef __SANITIZE_ADDRESS__ // which keeps freed memory aside to catch its use
+    EXPECT_LT(PeakResidentBytes(), MostMemory);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, BadSoundGame, testing::ValuesIn(BadSounds), RowName);

@@ -1,5 +1,6 @@
 #include "EMCIDeviceError.h"
 #include "NamedRow.h"
+#include "OggVorbisFile.h"
 #include "PlayCue.h"
 #include "SoundCue.h"
 #include "SoundFiles.h"
@@ -20,6 +21,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -304,6 +306,44 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"aiff_at_0_hz",
                     [](const fs::path& file) { WriteFile(file, AiffBytes(TestSound(0.5, 18), 0)); },
                     "right.wav: its header declares a sample rate of 0 Hz", false},
+        // Neither ever ends: read whole, as a sound file is, they filled the memory.
+        FailureCase{"link_to_dev_zero",
+                    [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+                    "right.wav is a device, not a sound file", false},
+        FailureCase{"link_to_dev_urandom",
+                    [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); },
+                    "right.wav is a device, not a sound file", false},
+        // Opening it to read waited for a writer that never came.
+        FailureCase{"fifo_nobody_writes",
+                    [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+                    "right.wav is a pipe or a socket, not a sound file", false},
+        // Two gigabytes of zeros behind a true header, taking no room on the disk.
+        FailureCase{"sparse_2_gib_wave",
+                    [](const fs::path& file) {
+                        constexpr uint32_t Size = 0x80000000u;
+                        WriteFile(file, WaveHeader(Size - 44, Rate));
+                        fs::resize_file(file, Size);
+                    },
+                    "right.wav is too large to play: over 32 MB", false},
+        // Twenty minutes of 8 kHz 8-bit sound in 10 MB: at the device's rate, 200 MB.
+        FailureCase{"twenty_minutes_of_8_bit_wave",
+                    [](const fs::path& file) {
+                        constexpr uint32_t Bytes = 8000 * 60 * 20;
+                        std::string header = WaveHeader(Bytes, 8000);
+                        header[32] = 1; // one byte a frame
+                        header[34] = 8; // eight bits a sample
+                        header.replace(28, 4,
+                                       std::string("\x40\x1f\0\0", 4)); // 8000 bytes a second
+                        WriteFile(file, header);
+                        fs::resize_file(file, header.size() + Bytes);
+                    },
+                    "right.wav is too long a sound to play", true},
+        // Half a second of Ogg Vorbis that says it is sampled once a second: eight hours.
+        FailureCase{"ogg_at_1_hz",
+                    [](const fs::path& file) {
+                        WriteFile(file, OggVorbisBytes(TestSound(0.5, 19), 8000, 1));
+                    },
+                    "right.wav is too long a sound to play", true},
         FailureCase{"no_usable_audio_driver",
                     [](const fs::path& file) {
                         WriteFile(file, GoodWave());

@@ -31,6 +31,14 @@ constexpr const char* UnknownErrorText =
     QT_TRANSLATE_NOOP("TApplication", "%1 is empty"),
     //: %1 is a sound file, %2 the audio layer's reason.
     QT_TRANSLATE_NOOP("TApplication", "Cannot play %1: %2"),
+    //: %1 is a sound file.
+    QT_TRANSLATE_NOOP("TApplication", "%1 is a device, not a sound file"),
+    //: %1 is a sound file.
+    QT_TRANSLATE_NOOP("TApplication", "%1 is a pipe or a socket, not a sound file"),
+    //: %1 is a sound file, %2 a number of megabytes.
+    QT_TRANSLATE_NOOP("TApplication", "%1 is too large to play: over %2 MB"),
+    //: %1 is a sound file.
+    QT_TRANSLATE_NOOP("TApplication", "%1 is too long a sound to play"),
     //: %2 is the system's reason.
     QT_TRANSLATE_NOOP("TApplication", "Cannot load the sound module: %2"),
     //: The reason after "Cannot play %1: " when the audio layer gives none.

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Accessibility.h"
+#include "CueWait.h"
 #include "DisabledTipFilter.h"
 #include "Faces.h"
 #include "FocusKeeper.h"
@@ -14,6 +15,7 @@
 #include "TextFit.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPalette>
 #include <algorithm>
@@ -165,6 +167,8 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
     new DisabledTipFilter(this);
     new LeaveTipFilter(this);
     new FocusKeeper(this);
+    cueWait_ = new CueWait(this);
+    MediaPlayer1.Pause = [this](std::chrono::milliseconds time) { cueWait_->Serve(time); };
     ConnectHandlers();
     RunGuarded([this] { FormCreate(); });
 }
@@ -269,13 +273,27 @@ void TForm1::BuildLayout() {
     SetTabOrder(table);
 }
 
+template <typename Sender, typename Signal>
+void TForm1::Connect(const Sender* sender, Signal signal, void (TForm1::*handler)()) {
+    ConnectGuarded(sender, signal, this, [this, handler] {
+        if (!cueWait_->Serving()) {
+            (this->*handler)();
+        }
+    });
+}
+
 void TForm1::ConnectHandlers() {
-    ConnectGuarded(Operator, &TComboBox::Change, this, &TForm1::OperatorChange);
-    ConnectGuarded(BtnBegin, &QPushButton::clicked, this, &TForm1::BtnBeginClick);
-    ConnectGuarded(BtnGo, &QPushButton::clicked, this, &TForm1::BtnGoClick);
-    ConnectGuarded(btnCheat, &QPushButton::clicked, this, &TForm1::btnCheatClick);
-    ConnectGuarded(btnClose, &QPushButton::clicked, this, &TForm1::btnCloseClick);
-    ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    Connect(Operator, &TComboBox::Change, &TForm1::OperatorChange);
+    Connect(BtnBegin, &QPushButton::clicked, &TForm1::BtnBeginClick);
+    Connect(BtnGo, &QPushButton::clicked, &TForm1::BtnGoClick);
+    Connect(btnCheat, &QPushButton::clicked, &TForm1::btnCheatClick);
+    Connect(btnClose, &QPushButton::clicked, &TForm1::btnCloseClick);
+    Connect(CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    MediaPlayer1.Close();
+    QScrollArea::closeEvent(event);
 }
 
 void TForm1::FormCreate() {
@@ -345,7 +363,7 @@ std::optional<EMCIDeviceError> TForm1::PlayCueIfTicked(SoundCue cue) {
     if (!CheckBox1->isChecked()) {
         return std::nullopt;
     }
-    // The window cannot repaint while the cue plays, so show the verdict first.
+    // Painted before the first sample, so that the verdict is seen as the cue starts.
     Label2->repaint();
     try {
         PlayCue(MediaPlayer1, cue);

@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+class CueWait;
+
 // The game's one window. Its controls keep their places and sizes whatever the window's size;
 // scroll bars appear when the window is too small to show them all.
 class TForm1 : public QScrollArea {
@@ -45,9 +47,16 @@ public:
 
     TQuiz Quiz;
 
+protected:
+    // Closing the window stops a cue that is playing, so that the program ends with its window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildLayout();
     void ConnectHandlers();
+    // Connects `signal` of `sender` to `handler`, guarded, and never inside a cue's wait.
+    template <typename Sender, typename Signal>
+    void Connect(const Sender* sender, Signal signal, void (TForm1::*handler)());
 
     void FormCreate();
     void OperatorChange();
@@ -60,4 +69,6 @@ private:
     // Plays the cue when Sound is ticked. A file that cannot be opened is returned rather than
     // thrown, so that the handler finishes every step before it shows the error.
     std::optional<EMCIDeviceError> PlayCueIfTicked(SoundCue cue);
+
+    CueWait* cueWait_; // the window's life while a cue plays; a child of the window
 };

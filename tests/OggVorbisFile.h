@@ -1,0 +1,13 @@
+#pragma once
+
+// Ogg Vorbis files for the tests, encoded here with libvorbis.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A whole Ogg Vorbis stream of these mono samples, encoded at `rate` frames a second (one the
+// encoder knows, such as 8000), whose header declares `declaredRate` instead: a file that lies
+// about its rate, each page's checksum still right.
+std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
+                           uint32_t declaredRate);

@@ -1,0 +1,47 @@
+#include "CueWait.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <utility>
+
+namespace {
+
+// What the child does with the mouse, the keyboard, a touch screen or a pen. Moving the pointer
+// is not among them: it only shows tooltips.
+bool IsInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void CueWait::Serve(std::chrono::milliseconds time) {
+    const bool outer = std::exchange(serving_, true);
+    QEventLoop loop;
+    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    serving_ = outer;
+}
+
+bool CueWait::eventFilter(QObject* watched, QEvent* event) {
+    return serving_ && IsInput(event->type()) && InWindow(watched) != nullptr;
+}
