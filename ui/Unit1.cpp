@@ -224,6 +224,10 @@ void TForm1::BuildLayout() {
     SetTabOrder(table);
 }
 
+bool TForm1::focusNextPrevChild(bool next) {
+    return FocusKeeper::HoldForSwitchedOff(*this) || QScrollArea::focusNextPrevChild(next);
+}
+
 void TForm1::ConnectHandlers() {
     ConnectGuarded(Operator, &TComboBox::Change, this, &TForm1::OperatorChange);
     ConnectGuarded(BtnBegin, &QPushButton::clicked, this, &TForm1::BtnBeginClick);

@@ -45,6 +45,10 @@ public:
 
     TQuiz Quiz;
 
+protected:
+    // Asked by Qt also when the focused control is switched off; the window then holds the focus.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void BuildLayout();
     void ConnectHandlers();
