@@ -65,7 +65,8 @@ printf '%s\n' 'import orca.debug' 'orca.debug.debugFile.reconfigure(line_bufferi
   >"$prefs/orca-customizations.py"
 orca --user-prefs "$prefs" --disable speech --disable braille --debug-file "$log" \
   >"$work/orca.out" 2>&1 &
-stop_at_exit $!
+orca_pid=$!
+stop_at_exit "$orca_pid"
 for ((i = 0; i < wait_seconds * 10; i++)); do
   grep -q 'ORCA: Starting registry' "$log" 2>/dev/null && break
   sleep 0.1
@@ -93,10 +94,14 @@ done
 xdotool windowfocus --sync "$window"
 
 # What Orca spoke, one utterance a line: its debug log's SPEECH OUTPUT lines without their time
-# and voice.
-spoken() {
-  sed -n -E "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*\}$/\1/p" "$log"
-}
+# and voice, gathered as the log grows (the log of a whole game runs to megabytes).
+mkfifo "$work/log-lines"
+tail --pid="$orca_pid" -n +1 -F "$log" >"$work/log-lines" 2>/dev/null &
+stop_at_exit $!
+sed -u -n -E "s/^[0-9:.]+ - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*\}$/\1/p" \
+  <"$work/log-lines" >"$work/spoken" &
+stop_at_exit $!
+spoken() { cat "$work/spoken"; }
 
 expected=$work/expected
 : >"$expected"
@@ -128,6 +133,7 @@ step() { # KEY LINES...
   xdotool key --clearmodifiers "$key"
   case $key in
     Tab | space) say "${key,,} " ;;
+    Up | Down) ;; # not echoed: the field speaks its new value
     *) say "$key " ;;
   esac
   (($# == 0)) || say "$@"
@@ -142,18 +148,24 @@ type_number() {
   done
 }
 
-# After Begin: the problem Orca read out, as the next expected line, and its answer in `answer`.
-problem=
-answer=
-read_problem() {
-  local line a op b
-  local i
-  heard
+# The line Orca speaks after those expected so far, once it has spoken it.
+next_spoken() {
+  local i line
   for ((i = 0; i < wait_seconds * 10; i++)); do
     line=$(spoken | sed -n "$(($(wc -l <"$expected") + 1))p")
     [[ -n $line ]] && break
     sleep 0.1
   done
+  printf '%s\n' "$line"
+}
+
+# After Begin: the problem Orca read out, as the next expected line, and its answer in `answer`.
+problem=
+answer=
+read_problem() {
+  local line a op b
+  heard
+  line=$(next_spoken)
   if ! [[ $line =~ ^notification\ ([0-9]+)\ ([-+x÷])\ ([0-9]+)\ =\ $ ]]; then
     fail "Begin: Orca spoke '$line', not a problem"
     exit 1
@@ -228,6 +240,35 @@ type_number "$answer"
 step Tab "Sound check box checked."
 step Tab "GO push button." "Test Answer."
 step space "notification Well done." "The scoreboard." "Tovix."
+
+# On to a score of 100 with the limit at 0, where every problem is 0 + 0 and the answer 0: the
+# limit field stepped down from the keyboard tells its new value, and Sound goes off.
+step Tab "Begin push button." "Set a Problem."
+step Tab "Exit push button." "Exit this fun and educational program :("
+step Tab "Number Upper Limit 20 spin button." "Set the upper limit of operands."
+step Down "19"
+step 0
+step Tab "Answer $answer spin button." "Answers go here."
+step 0
+step Tab "Operator" "Operator editable combo box." "Operator." "Set the Operator + - x ÷"
+step Tab "Sound check box checked."
+step space "not checked"
+step Tab "Begin push button." "Set a Problem."
+for ((score = 1; score < 100; score++)); do
+  begin "$score/$((score + 1))"
+  step Tab "GO push button." "Test Answer."
+  if ((score < 99)); then
+    step space "notification Well done." "The scoreboard." "Tovix."
+    step Tab "Begin push button." "Set a Problem."
+  fi
+done
+# The title changes as GO switches itself off: Orca reads the window that now holds the focus by
+# its name, which is the old one or already the new, and then tells of the new one.
+step space "notification Well done." "The scoreboard."
+title="Tovix -- Well done Brinsel you are very good at Maths."
+[[ $(next_spoken) == "Tovix." ]] && say "Tovix."
+say "$title"
+heard
 
 # Nothing more once the game has ended: a late utterance would be one no key asked for.
 sleep 2
