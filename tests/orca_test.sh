@@ -45,7 +45,8 @@ wait_for_line() { # FILE WHAT
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
 stop_at_exit $!
 wait_for_line "$work/display" Xvfb
-export DISPLAY=:$(head -n1 "$work/display")
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
 
 # The session bus starts the accessibility bus (at-spi-bus-launcher) when Orca asks for it; both
 # end when this bus is stopped.
@@ -54,7 +55,8 @@ dbus-daemon --config-file=/usr/share/dbus-1/session.conf --nofork --nopidfile \
   >"$work/bus.log" 2>&1 &
 stop_at_exit $!
 wait_for_line "$work/bus-address" "the D-Bus session"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
+export DBUS_SESSION_BUS_ADDRESS
 
 # Orca writes its debug log in blocks; the test reads it while Orca runs, so each line is written
 # as it comes (Orca runs orca-customizations.py from its settings folder at start).
