@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLabel>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -19,9 +20,9 @@ constexpr const char* OperatorName = QT_TRANSLATE_NOOP("TForm1", "Operator");
 // Marks a label whose text is read out when it is set.
 constexpr char AnnouncesProperty[] = "announcesItsText";
 
-// A label that announces its text: a notification to AT-SPI, which screen readers read out when
-// it shows, as they do a web page's alert; a plain label's change of name is read out only while
-// it has the focus, which a label never has. Its name is its text.
+// A label that announces its text: a notification to AT-SPI, which a screen reader (Orca) reads
+// out whenever it shows, wherever the focus is; a plain label's change of name is read out only
+// while it has the focus, which a label never has. Its name is its text.
 class AnnouncingLabel : public QAccessibleWidget {
 public:
     explicit AnnouncingLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
@@ -43,11 +44,8 @@ QAccessibleInterface* AnnouncingLabels(const QString&, QObject* object) {
 }
 
 void MakeAnnouncing(QLabel& label) {
-    static const bool installed = [] {
-        QAccessible::installFactory(AnnouncingLabels);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(AnnouncingLabels); });
     label.setProperty(AnnouncesProperty, true);
     // Setting the label's first text may already have made Qt's plain label interface, if a
     // screen reader was listening; drop it, so that the next question finds the notification.
