@@ -3,12 +3,18 @@
 #include "WindowDriver.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 #include <QString>
+#include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,22 +63,22 @@ TEST_P(Announces, RoleNameAndDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accessibility, Announces,
-    testing::Values(AccessibleCase{"BtnBegin", QAccessible::Button, "Begin", "Set a Problem"},
-                    AccessibleCase{"BtnGo", QAccessible::Button, "GO", "Test Answer"},
-                    AccessibleCase{"btnClose", QAccessible::Button, "Exit",
-                                   "Exit this fun and educational program :("},
-                    AccessibleCase{"Label1", QAccessible::StaticText, "Hello there ",
-                                   "The big problem"},
-                    AccessibleCase{"SpinEdit1", QAccessible::SpinBox, "Number Upper Limit",
-                                   "Set the upper limit of operands."},
-                    AccessibleCase{"SpinEdit2", QAccessible::SpinBox, "Answer", "Answers go here"},
-                    AccessibleCase{"Label2", QAccessible::StaticText, "Have Fun", "The scoreboard"},
-                    AccessibleCase{"Label3", QAccessible::StaticText, "Number Upper Limit", ""},
-                    AccessibleCase{"btnCheat", QAccessible::Button, "Cheat",
-                                   "Show me the answer as it is far too hard for me."},
-                    AccessibleCase{"Operator", QAccessible::ComboBox, "Operator",
-                                   "Set the Operator + - x \u00F7"},
-                    AccessibleCase{"CheckBox1", QAccessible::CheckBox, "Sound", ""}),
+    testing::Values(
+        AccessibleCase{"BtnBegin", QAccessible::Button, "Begin", "Set a Problem"},
+        AccessibleCase{"BtnGo", QAccessible::Button, "GO", "Test Answer"},
+        AccessibleCase{"btnClose", QAccessible::Button, "Exit",
+                       "Exit this fun and educational program :("},
+        AccessibleCase{"Label1", QAccessible::Notification, "Hello there ", "The big problem"},
+        AccessibleCase{"SpinEdit1", QAccessible::SpinBox, "Number Upper Limit",
+                       "Set the upper limit of operands."},
+        AccessibleCase{"SpinEdit2", QAccessible::SpinBox, "Answer", "Answers go here"},
+        AccessibleCase{"Label2", QAccessible::Notification, "Have Fun", "The scoreboard"},
+        AccessibleCase{"Label3", QAccessible::StaticText, "Number Upper Limit", ""},
+        AccessibleCase{"btnCheat", QAccessible::Button, "Cheat",
+                       "Show me the answer as it is far too hard for me."},
+        AccessibleCase{"Operator", QAccessible::ComboBox, "Operator",
+                       "Set the Operator + - x \u00F7"},
+        AccessibleCase{"CheckBox1", QAccessible::CheckBox, "Sound", ""}),
     RowName);
 
 TEST(Accessibility, LimitCaptionLabelsTheLimitField) {
@@ -84,60 +90,79 @@ TEST(Accessibility, LimitCaptionLabelsTheLimitField) {
     EXPECT_EQ(relations.front().first->object(), form.SpinEdit1);
 }
 
-// Records the name changes that reach the platform's accessibility layer while it lives, as
-// the bridge to a screen reader would receive them. The layer passes events on only while a
-// screen reader is attached, so the recorder switches it on as such a reader would.
-class NameChangeRecorder {
+// Records the events that reach the platform's accessibility layer while it lives, as the bridge
+// to a screen reader would receive them. The layer passes events on only while a screen reader is
+// attached, so the recorder switches it on as such a reader would.
+class EventRecorder {
 public:
-    struct Change {
+    struct Event {
+        QAccessible::Event type;
         const QObject* object;
         QString name;
+        QAccessible::Role role;
+        QVariant value; // of a value change
     };
 
-    NameChangeRecorder()
-        : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
-        changes_.clear();
-        QAccessible::installUpdateHandler(&NameChangeRecorder::Record);
+    EventRecorder() : platform_(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        events_.clear();
+        QAccessible::installUpdateHandler(&EventRecorder::Record);
         if (platform_ != nullptr) {
             platform_->setActive(true);
         }
     }
-    ~NameChangeRecorder() {
+    ~EventRecorder() {
         if (platform_ != nullptr) {
             platform_->setActive(false);
         }
         QAccessible::installUpdateHandler(nullptr);
     }
-    NameChangeRecorder(const NameChangeRecorder&) = delete;
-    NameChangeRecorder& operator=(const NameChangeRecorder&) = delete;
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
 
     bool Listening() const { return QAccessible::isActive(); }
 
-    // The names announced for `object`, in order.
-    std::vector<std::string> NamesOf(const QObject* object) const {
+    // The events of one type, in order.
+    std::vector<Event> Of(QAccessible::Event type) const {
+        std::vector<Event> found;
+        for (const Event& event : events_) {
+            if (event.type == type) {
+                found.push_back(event);
+            }
+        }
+        return found;
+    }
+
+    // What a screen reader reads out for `object`: the names it shows anew as a notification.
+    std::vector<std::string> AnnouncedBy(const QObject* object) const {
         std::vector<std::string> names;
-        for (const Change& change : changes_) {
-            if (change.object == object) {
-                names.push_back(change.name.toStdString());
+        for (const Event& event : Of(QAccessible::ObjectShow)) {
+            if (event.object == object && event.role == QAccessible::Notification) {
+                names.push_back(event.name.toStdString());
             }
         }
         return names;
     }
 
+    void Clear() { events_.clear(); }
+
 private:
     static void Record(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::NameChanged) {
-            changes_.push_back(
-                {event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+        QAccessibleInterface* node = event->accessibleInterface();
+        QVariant value;
+        if (event->type() == QAccessible::ValueChanged) {
+            value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
         }
+        events_.push_back({event->type(), event->object(),
+                           node != nullptr ? node->text(QAccessible::Name) : QString(),
+                           node != nullptr ? node->role() : QAccessible::NoRole, value});
     }
     QPlatformAccessibility* platform_;
-    static inline std::vector<Change> changes_;
+    static inline std::vector<Event> events_;
 };
 
 TEST(Accessibility, EveryProblemAndVerdictIsAnnouncedOnce) {
     TForm1 form;
-    NameChangeRecorder recorder;
+    EventRecorder recorder;
     ASSERT_TRUE(recorder.Listening());
 
     form.BtnBegin->click();
@@ -153,10 +178,112 @@ TEST(Accessibility, EveryProblemAndVerdictIsAnnouncedOnce) {
     form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer());
     form.BtnGo->click();
 
-    EXPECT_EQ(recorder.NamesOf(form.Label1), (std::vector<std::string>{problem, secondProblem}));
-    EXPECT_EQ(recorder.NamesOf(form.Label2),
+    EXPECT_EQ(recorder.AnnouncedBy(form.Label1),
+              (std::vector<std::string>{problem, secondProblem}));
+    EXPECT_EQ(recorder.AnnouncedBy(form.Label2),
               (std::vector<std::string>{"Score = 0/0", "Try Harder", "Try Harder", "Cheater",
                                         "CHEATER", "Score = 0/1", "Well done"}));
+}
+
+// A spin field as Qt's accessible value interface gives it: the value and the range it takes.
+struct ValueCase : NamedRow {
+    const char* field;
+    const char* text;
+    int32_t value;
+    int32_t minimum;
+    int32_t maximum;
+};
+
+class ValueOf : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(ValueOf, SpinField) {
+    const ValueCase& expected = GetParam();
+    TForm1 form;
+    auto* field = static_cast<TSpinEdit*>(ControlNamed(form, expected.field));
+    ASSERT_NE(field, nullptr);
+    if (expected.text != nullptr) {
+        field->findChild<QLineEdit*>()->setText(QString::fromUtf8(expected.text));
+    }
+    QAccessibleValueInterface* value = FindInTree(form, field)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue(), QVariant(expected.value));
+    EXPECT_EQ(value->minimumValue(), QVariant(expected.minimum));
+    EXPECT_EQ(value->maximumValue(), QVariant(expected.maximum));
+    EXPECT_EQ(value->minimumStepSize(), QVariant(1));
+}
+
+constexpr int32_t Lowest = std::numeric_limits<int32_t>::min();
+constexpr int32_t Highest = std::numeric_limits<int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Accessibility, ValueOf,
+    testing::Values(ValueCase{"limit_at_start", "SpinEdit1", nullptr, 20, 0, 200},
+                    ValueCase{"limit_typed_past_its_bound", "SpinEdit1", "500", 500, 0, 200},
+                    ValueCase{"limit_not_a_number", "SpinEdit1", "abc", 0, 0, 200},
+                    ValueCase{"answer_at_start", "SpinEdit2", nullptr, 0, Lowest, Highest},
+                    ValueCase{"answer_negative", "SpinEdit2", "-15", -15, Lowest, Highest}),
+    RowName);
+
+TEST(Accessibility, AValueSetThroughTheInterfaceIsTheFieldsValue) {
+    TForm1 form;
+    FindInTree(form, form.SpinEdit1)->valueInterface()->setCurrentValue(250);
+    EXPECT_EQ(form.SpinEdit1->text(), "200");
+    FindInTree(form, form.SpinEdit2)->valueInterface()->setCurrentValue(-7);
+    EXPECT_EQ(form.SpinEdit2->text(), "-7");
+}
+
+TEST(Accessibility, AStepOrTheCheatTellsTheNewValue) {
+    TForm1 form;
+    EventRecorder recorder;
+    const auto changedValues = [&recorder] {
+        std::vector<std::pair<const QObject*, QVariant>> changes;
+        for (const EventRecorder::Event& event : recorder.Of(QAccessible::ValueChanged)) {
+            changes.emplace_back(event.object, event.value);
+        }
+        recorder.Clear();
+        return changes;
+    };
+    form.SpinEdit1->stepBy(-1);
+    EXPECT_EQ(changedValues(),
+              (std::vector<std::pair<const QObject*, QVariant>>{{form.SpinEdit1, QVariant(19)}}));
+    form.BtnBegin->click();
+    form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer() + 1);
+    form.BtnGo->click();
+    recorder.Clear();
+    form.btnCheat->click();
+    EXPECT_EQ(changedValues(), (std::vector<std::pair<const QObject*, QVariant>>{
+                                   {form.SpinEdit2, QVariant(form.Quiz.CorrectAnswer())}}));
+}
+
+// The focus a screen reader is told of is the real one: after Begin or a right answer from the
+// keyboard, the window and no control; then the control Tab finds.
+TEST(Accessibility, FocusEventsFollowTheKeyboardFocus) {
+    TForm1 form;
+    ASSERT_TRUE(ShowActive(form));
+    ASSERT_EQ(QApplication::focusWidget(), form.BtnBegin);
+    EventRecorder recorder;
+    const auto focusedSince = [&recorder] {
+        std::vector<const QObject*> focused;
+        for (const EventRecorder::Event& event : recorder.Of(QAccessible::Focus)) {
+            focused.push_back(event.object);
+        }
+        recorder.Clear();
+        return focused;
+    };
+
+    QTest::keyClick(form.BtnBegin, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), &form);
+    EXPECT_EQ(focusedSince(), (std::vector<const QObject*>{&form}));
+    QTest::keyClick(&form, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form.BtnGo);
+    EXPECT_EQ(focusedSince(), (std::vector<const QObject*>{form.BtnGo}));
+
+    form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer());
+    QTest::keyClick(form.BtnGo, Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), &form);
+    EXPECT_EQ(focusedSince(), (std::vector<const QObject*>{&form}));
+    QTest::keyClick(&form, Qt::Key_Tab);
+    EXPECT_EQ(focusedSince(), (std::vector<const QObject*>{form.BtnBegin}));
 }
 
 } // namespace

@@ -4,14 +4,23 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+bool FocusKeeper::HoldForSwitchedOff(QWidget& window) {
+    const QWidget* focused = window.focusWidget();
+    if (focused == nullptr || focused == &window || focused->isEnabled()) {
+        return false;
+    }
+    window.setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 bool FocusKeeper::eventFilter(QObject* watched, QEvent* event) {
     QWidget* window = Window();
     switch (event->type()) {
     case QEvent::FocusOut:
         if (const QWidget* control = InWindow(watched);
             control && control != window && !control->isEnabled()) {
-            // Qt is handing the focus on from a control just switched off; the window takes it
-            // instead, before the next control sees any of it.
+            // A control switched off with its parent loses the focus to nothing rather than
+            // asking for the next control; the window takes it instead.
             window->setFocus(Qt::OtherFocusReason);
         }
         break;

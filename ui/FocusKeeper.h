@@ -13,6 +13,12 @@ class FocusKeeper : public ApplicationEventFilter {
 public:
     explicit FocusKeeper(QWidget* window) : ApplicationEventFilter(window) {}
 
+    // For the window's focusNextPrevChild, which Qt calls when the focused control is switched
+    // off: gives the focus to `window` and returns true if that is why it was called. Taking the
+    // focus there, before Qt hands it to the next control, means no control ever has it in
+    // between, so a screen reader is told only of the window.
+    static bool HoldForSwitchedOff(QWidget& window);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

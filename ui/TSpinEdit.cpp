@@ -2,6 +2,7 @@
 
 #include "SpinText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -49,6 +50,18 @@ void TSpinEdit::SetValue(int32_t value) {
     // shows it: set with the caret at its end, it would show its last digits, a wrong number.
     lineEdit()->setText(QString::number(value));
     lineEdit()->setCursorPosition(0);
+    // Typed text reaches a screen reader as typed; a value written here (a step, the cheat's
+    // answer, a bound) is news to it.
+    QAccessibleValueChangeEvent changed(this, Value());
+    QAccessible::updateAccessibility(&changed);
+}
+
+int32_t TSpinEdit::Lowest() const {
+    return HasBounds() ? minValue_ : std::numeric_limits<int32_t>::min();
+}
+
+int32_t TSpinEdit::Highest() const {
+    return HasBounds() ? maxValue_ : std::numeric_limits<int32_t>::max();
 }
 
 void TSpinEdit::stepBy(int steps) {

@@ -8,6 +8,12 @@
 // when it is not a number. Enter is taken by the field and goes no further.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // Qt's accessible value interface of a spin box reads these properties: a screen reader asks
+    // it for the value and the range the field takes.
+    Q_PROPERTY(int value READ Value WRITE SetValue)
+    Q_PROPERTY(int minimum READ Lowest)
+    Q_PROPERTY(int maximum READ Highest)
+    Q_PROPERTY(int stepSize READ StepSize)
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 
@@ -17,8 +23,15 @@ public:
 
     // The text read as a number; MinValue when the text is not one.
     int32_t Value() const;
-    // Writes the decimal text, first held to the bounds when they differ, shown from its start.
+    // Writes the decimal text, first held to the bounds when they differ, shown from its start,
+    // and tells a screen reader of the new value.
     void SetValue(int32_t value);
+    // The range of values the field takes: its bounds, or every 32-bit integer when they are
+    // equal.
+    int32_t Lowest() const;
+    int32_t Highest() const;
+    // The Increment of an arrow or an Up or Down key.
+    static constexpr int32_t StepSize() { return 1; }
 
     // How many keys the field has refused with the beep since it was made.
     int RefusedKeys() const { return refusedKeys_; }

@@ -282,6 +282,10 @@ void TForm1::Connect(const Sender* sender, Signal signal, void (TForm1::*handler
     });
 }
 
+bool TForm1::focusNextPrevChild(bool next) {
+    return FocusKeeper::HoldForSwitchedOff(*this) || QScrollArea::focusNextPrevChild(next);
+}
+
 void TForm1::ConnectHandlers() {
     Connect(Operator, &TComboBox::Change, &TForm1::OperatorChange);
     Connect(BtnBegin, &QPushButton::clicked, &TForm1::BtnBeginClick);

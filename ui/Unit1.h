@@ -50,6 +50,8 @@ public:
 protected:
     // Closing the window stops a cue that is playing, so that the program ends with its window.
     void closeEvent(QCloseEvent* event) override;
+    // Asked by Qt also when the focused control is switched off; the window then holds the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildLayout();
