@@ -34,7 +34,7 @@ double Luminance(QRgb colour) {
 }
 
 double Contrast(QRgb a, QRgb b) {
-    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    const auto [dark, light] = std::minmax({Luminance(a), Luminance(b)}); // values, not references
     return (light + 0.05) / (dark + 0.05);
 }
 
