@@ -222,13 +222,22 @@ step space "notification Try Harder." "The scoreboard." \
 # The box closed, the focus is back on GO.
 step space "Tovix." "GO push button." "Test Answer."
 
+# Sound goes off again: the window drops keys pressed while a cue plays, and a cue still playing
+# after its verdict was read out would swallow the next Tab.
+step Tab "Exit push button." "Exit this fun and educational program :("
+step Tab "Answer $wrong spin button." "Answers go here."
+step Tab "Cheat push button." "Show me the answer as it is far too hard for me."
+step Tab "Sound check box checked."
+step space "not checked"
+step Tab "GO push button." "Test Answer."
+
 # Cheat fills in the answer, GO hands it in: both verdicts are read out, and GO, switched off,
 # leaves no control focused.
 step Tab "Exit push button." "Exit this fun and educational program :("
 step Tab "Answer $wrong spin button." "Answers go here."
 step Tab "Cheat push button." "Show me the answer as it is far too hard for me."
 step space "notification Cheater." "The scoreboard."
-step Tab "Sound check box checked."
+step Tab "Sound check box not checked."
 step Tab "GO push button." "Test Answer."
 step space "notification CHEATER." "The scoreboard." "Tovix."
 
@@ -239,12 +248,12 @@ step Tab "GO push button." "Test Answer."
 step Tab "Exit push button." "Exit this fun and educational program :("
 step Tab "Answer $first_answer spin button." "Answers go here."
 type_number "$answer"
-step Tab "Sound check box checked."
+step Tab "Sound check box not checked."
 step Tab "GO push button." "Test Answer."
 step space "notification Well done." "The scoreboard." "Tovix."
 
 # On to a score of 100 with the limit at 0, where every problem is 0 + 0 and the answer 0: the
-# limit field stepped down from the keyboard tells its new value, and Sound goes off.
+# limit field stepped down from the keyboard tells its new value.
 step Tab "Begin push button." "Set a Problem."
 step Tab "Exit push button." "Exit this fun and educational program :("
 step Tab "Number Upper Limit 20 spin button." "Set the upper limit of operands."
@@ -253,8 +262,7 @@ step 0
 step Tab "Answer $answer spin button." "Answers go here."
 step 0
 step Tab "Operator" "Operator editable combo box." "Operator." "Set the Operator + - x ÷"
-step Tab "Sound check box checked."
-step space "not checked"
+step Tab "Sound check box not checked."
 step Tab "Begin push button." "Set a Problem."
 for ((score = 1; score < 100; score++)); do
   begin "$score/$((score + 1))"
