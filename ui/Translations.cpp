@@ -59,6 +59,11 @@ QString ShippedLanguage(const QString& folder, const QString& language) {
 
 } // namespace
 
+std::string TranslatedQuizText(std::string_view english) {
+    const std::string source(english);
+    return QCoreApplication::translate("TQuiz", source.c_str()).toStdString();
+}
+
 QLocale MessagesLocale() {
     // The locale gettext reads for messages: the first of these that is set and not empty.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

@@ -9,10 +9,10 @@
 #include "KeepOnScreen.h"
 #include "LeaveTipFilter.h"
 #include "PlayCue.h"
-#include "QuizTexts.h"
 #include "SoundFolders.h"
 #include "TApplication.h"
 #include "TextFit.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
