@@ -1,6 +1,6 @@
 #include "Translations.h"
 
-#include "SoundFolders.h"
+#include "ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
