@@ -51,11 +51,7 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     </message>
 </context>
 <context>
-    <name>TApplication</name>
-    <message>
-        <source>An unexpected error occurred</source>
-        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
-    </message>
+    <name>Sound</name>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
         <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
@@ -125,6 +121,13 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>der Dateikopf gibt eine unmögliche Abtastrate an, außerhalb der %1 bis %2 Hz echter Töne</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,7 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
     </message>
 </context>
 <context>
-    <name>TApplication</name>
-    <message>
-        <source>An unexpected error occurred</source>
-        <translation>Se ha producido un error inesperado</translation>
-    </message>
+    <name>Sound</name>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
         <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
@@ -125,6 +121,13 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>su cabecera declara una frecuencia de muestreo imposible, fuera de los %1 a %2 Hz de los sonidos reales</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Se ha producido un error inesperado</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,7 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
 </context>
 <context>
-    <name>TApplication</name>
-    <message>
-        <source>An unexpected error occurred</source>
-        <translation>Une erreur inattendue s&apos;est produite</translation>
-    </message>
+    <name>Sound</name>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
         <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
@@ -125,6 +121,13 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>son en-tête déclare une fréquence d&apos;échantillonnage impossible, hors des %1 à %2 Hz des vrais sons</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Une erreur inattendue s&apos;est produite</translation>
     </message>
 </context>
 <context>

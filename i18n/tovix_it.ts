@@ -51,11 +51,7 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
     </message>
 </context>
 <context>
-    <name>TApplication</name>
-    <message>
-        <source>An unexpected error occurred</source>
-        <translation>Si è verificato un errore imprevisto</translation>
-    </message>
+    <name>Sound</name>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
         <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
@@ -125,6 +121,13 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>la sua intestazione dichiara una frequenza di campionamento impossibile, fuori dall&apos;intervallo tra %1 e %2 Hz dei suoni reali</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Si è verificato un errore imprevisto</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,7 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     </message>
 </context>
 <context>
-    <name>TApplication</name>
-    <message>
-        <source>An unexpected error occurred</source>
-        <translation>Er is een onverwachte fout opgetreden</translation>
-    </message>
+    <name>Sound</name>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
         <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
@@ -125,6 +121,13 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>de header geeft een onmogelijke samplefrequentie op, buiten de %1 tot %2 Hz van echte geluiden</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Er is een onverwachte fout opgetreden</translation>
     </message>
 </context>
 <context>

@@ -51,11 +51,7 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     </message>
 </context>
 <context>
-    <name>TApplication</name>
-    <message>
-        <source>An unexpected error occurred</source>
-        <translation>Ocorreu um erro inesperado</translation>
-    </message>
+    <name>Sound</name>
     <message>
         <source>Couldn&apos;t open %1: %2</source>
         <extracomment>%1 is a sound file, %2 the system&apos;s reason.</extracomment>
@@ -125,6 +121,13 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>o cabeçalho declara uma taxa de amostragem impossível, fora dos %1 a %2 Hz dos sons reais</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unexpected error occurred</source>
+        <translation>Ocorreu um erro inesperado</translation>
     </message>
 </context>
 <context>

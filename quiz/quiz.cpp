@@ -13,10 +13,17 @@ constexpr char32_t Times = U'x';
 constexpr char32_t Divide = U'\u00F7';
 constexpr std::string_view DivideUtf8 = "\u00F7";
 
-constexpr std::string_view ScorePrefix = "Score = ";
-constexpr std::string_view CenturySuffix = " -- Well done Brinsel you are very good at Maths";
+//: Followed by the score, such as 4/5: problems solved unaided out of problems solved. The
+//: whole line shares the score label, one line 505 pixels wide in 80-pixel letters, with
+//: numbers up to 99/100 and more: keep it short, and keep the space at the end.
+constexpr std::string_view ScorePrefix = QUIZ_TEXT("TQuiz", "Score = ");
+//: Appended to the window title after each answer while the score is 100, so it keeps its
+//: leading space and dashes. Brinsel is a name; the child may be a boy or a girl.
+constexpr std::string_view CenturySuffix =
+    QUIZ_TEXT("TQuiz", " -- Well done Brinsel you are very good at Maths");
+//: The whole window title at a score of 1000, in capitals. The child may be a boy or a girl.
 constexpr std::string_view ThousandTitle =
-    "Tovix -- WELL DONE LITTLE'UN SOON YOU WILL BE BETTER THAN ME";
+    QUIZ_TEXT("TQuiz", "Tovix -- WELL DONE LITTLE'UN SOON YOU WILL BE BETTER THAN ME");
 
 // limit + 1 as a draw range, without overflowing at the top of the type.
 int32_t rangeUpTo(int32_t limit) {
@@ -160,11 +167,18 @@ int32_t TQuiz::Random(int32_t n) {
 std::string_view VerdictText(Verdict verdict) {
     switch (verdict) {
     case Verdict::Right:
-        return "Well done";
+        //: A right answer, in the score label: one line 505 pixels wide in 80-pixel letters,
+        //: about ten letters.
+        return QUIZ_TEXT("TQuiz", "Well done");
     case Verdict::RightAfterCheat:
-        return "CHEATER";
+        //: A right answer handed in after the cheat showed it; the same word as "Cheater", in
+        //: capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about
+        //: eight capitals.
+        return QUIZ_TEXT("TQuiz", "CHEATER");
     case Verdict::Wrong:
         break;
     }
-    return "Try Harder";
+    //: A wrong answer, which the child may try again, in the score label: one line 505 pixels
+    //: wide in 80-pixel letters, about ten letters.
+    return QUIZ_TEXT("TQuiz", "Try Harder");
 }

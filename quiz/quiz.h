@@ -76,8 +76,14 @@ private:
     std::mt19937_64 engine_;
 };
 
+// Marks one of the rules' English texts where it stands, so that the translators' tool, told to
+// read it as Qt's QT_TRANSLATE_NOOP, lists it under `context`; the program sees `english` alone.
+#define QUIZ_TEXT(context, english) english
+
 // The score label's text for a verdict: "Well done", "CHEATER" or "Try Harder"; in English, for
 // TQuiz::Text to pass on.
 std::string_view VerdictText(Verdict verdict);
 // The score label's text when the cheat reveals the answer.
-inline constexpr std::string_view CheatText = "Cheater";
+//: The cheat has just shown the answer. In the score label: one line 505 pixels wide in
+//: 80-pixel letters, about ten letters.
+inline constexpr std::string_view CheatText = QUIZ_TEXT("TQuiz", "Cheater");

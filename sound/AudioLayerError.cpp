@@ -4,6 +4,8 @@
 
 Reason AudioLayerError() {
     const char* text = SDL_GetError();
-    return text != nullptr && *text != '\0' ? Reason::Given(text)
-                                            : Reason::Own("Unknown error code");
+    //: The reason after "Cannot play %1: " when the audio layer gives none.
+    return text != nullptr && *text != '\0'
+               ? Reason::Given(text)
+               : Reason::Own(SOUND_TEXT("Sound", "Unknown error code"));
 }

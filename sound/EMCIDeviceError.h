@@ -7,6 +7,11 @@
 #include <utility>
 #include <vector>
 
+// Marks one of the sound player's own English words where it stands, so that the translators'
+// tool, told to read it as Qt's QT_TRANSLATE_NOOP, lists it under `context`; the program sees
+// `english` alone, and a window puts it into its language when it shows the error.
+#define SOUND_TEXT(context, english) english
+
 // Puts the program's own words, as written in the code, into the language they are shown in.
 using Translate = std::function<std::string(const std::string& english)>;
 
@@ -54,6 +59,10 @@ private:
     std::string wording_;
     std::vector<std::string> arguments_;
 };
+
+// The wording of a sound that the audio layer cannot play.
+//: %1 is a sound file, %2 the audio layer's reason.
+inline constexpr const char* CannotPlayWording = SOUND_TEXT("Sound", "Cannot play %1: %2");
 
 // A sound file that could not be opened. The text names the file and gives the system's or the
 // audio layer's reason, or "Unknown error code" when the layer gives none. The program's own words

@@ -64,7 +64,7 @@ public:
             device = std::make_unique<AudioDevice>();
         } catch (const EMCIDeviceError& error) {
             // SDL's texts for a missing sound server or card do not say which sound failed.
-            throw EMCIDeviceError("Cannot play %1: %2", file.string(), error.Why());
+            throw EMCIDeviceError(CannotPlayWording, file.string(), error.Why());
         }
         return std::make_unique<SdlSound>(std::move(device), DecodeSound(sound.get(), file));
     }

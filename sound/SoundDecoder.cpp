@@ -18,7 +18,7 @@ constexpr double LowestSampleRate = 4000;
 constexpr double HighestSampleRate = 384000;
 
 [[noreturn]] void CannotPlay(const std::filesystem::path& file, Reason reason) {
-    throw EMCIDeviceError("Cannot play %1: %2", file.string(), std::move(reason));
+    throw EMCIDeviceError(CannotPlayWording, file.string(), std::move(reason));
 }
 
 void RefuseUnheardOfRates(SDL_RWops* sound, const std::filesystem::path& file) {
@@ -30,12 +30,17 @@ void RefuseUnheardOfRates(SDL_RWops* sound, const std::filesystem::path& file) {
     const std::string highest = std::to_string(std::lround(HighestSampleRate));
     // An AIFF rate is a float and may be anything, infinity included.
     if (std::abs(*rate) >= 1e12) {
-        CannotPlay(file, Reason::Own("its header declares an impossible sample rate, outside the "
-                                     "%1 to %2 Hz of real sounds",
+        //: The reason after "Cannot play %1: ". %1 to %2 are the rates real sounds are recorded
+        //: at.
+        CannotPlay(file, Reason::Own(SOUND_TEXT("Sound", "its header declares an impossible sample "
+                                                         "rate, outside the %1 to %2 Hz of real "
+                                                         "sounds"),
                                      {lowest, highest}));
     }
-    CannotPlay(file, Reason::Own("its header declares a sample rate of %1 Hz, outside the %2 to "
-                                 "%3 Hz of real sounds",
+    //: The reason after "Cannot play %1: ". %1 is the rate the file's header declares, %2 to %3
+    //: the rates real sounds are recorded at.
+    CannotPlay(file, Reason::Own(SOUND_TEXT("Sound", "its header declares a sample rate of %1 Hz, "
+                                                     "outside the %2 to %3 Hz of real sounds"),
                                  {std::to_string(std::llround(*rate)), lowest, highest}));
 }
 
@@ -60,7 +65,9 @@ Chunk DecodeSound(SDL_RWops* sound, const std::filesystem::path& file) {
         chunk.reset(Mix_LoadWAV_RW(sound, 0));
         if (limits.Exceeded()) {
             chunk.reset();
-            throw EMCIDeviceError("%1 is too long a sound to play", file.string(), "");
+            //: %1 is a sound file.
+            throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is too long a sound to play"),
+                                  file.string(), "");
         }
     }
     if (!chunk) {

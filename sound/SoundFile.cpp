@@ -19,6 +19,11 @@
 
 namespace {
 
+//: %1 is a sound file, %2 the system's reason.
+constexpr const char* CouldNotOpen = SOUND_TEXT("Sound", "Couldn't open %1: %2");
+//: %1 is a sound file, %2 the system's reason.
+constexpr const char* CouldNotRead = SOUND_TEXT("Sound", "Couldn't read %1: %2");
+
 // `error` is the system's error number, or 0 when only SDL knows what went wrong.
 [[noreturn]] void fail(const char* wording, const std::filesystem::path& path, int error) {
     Reason reason =
@@ -113,17 +118,22 @@ namespace {
 // Refuses anything but a regular file: a device or a pipe may never end, or block the reader.
 void RequireRegularFile(const struct stat& status, const std::filesystem::path& path) {
     if (S_ISDIR(status.st_mode)) {
-        fail("Couldn't open %1: %2", path, EISDIR);
+        fail(CouldNotOpen, path, EISDIR);
     }
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
-        throw EMCIDeviceError("%1 is a device, not a sound file", path.string(), "");
+        //: %1 is a sound file.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is a device, not a sound file"),
+                              path.string(), "");
     }
     if (!S_ISREG(status.st_mode)) {
-        throw EMCIDeviceError("%1 is a pipe or a socket, not a sound file", path.string(), "");
+        //: %1 is a sound file.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is a pipe or a socket, not a sound file"),
+                              path.string(), "");
     }
     if (status.st_size > MaxSoundFileBytes) {
-        throw EMCIDeviceError("%1 is too large to play: over %2 MB", path.string(),
-                              std::to_string(MaxSoundFileBytes >> 20));
+        //: %1 is a sound file, %2 a number of megabytes.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is too large to play: over %2 MB"),
+                              path.string(), std::to_string(MaxSoundFileBytes >> 20));
     }
 }
 
@@ -134,31 +144,32 @@ SoundFile OpenSoundFile(const std::filesystem::path& path) {
     // do something to the device.
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        fail("Couldn't open %1: %2", path, errno);
+        fail(CouldNotOpen, path, errno);
     }
     RequireRegularFile(status, path);
     // Without waiting, and looked at once more when open, in case the file was swapped meanwhile.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        fail("Couldn't open %1: %2", path, errno);
+        fail(CouldNotOpen, path, errno);
     }
     FILE* stream = fdopen(descriptor, "rb");
     if (stream == nullptr) {
         const int error = errno;
         close(descriptor);
-        fail("Couldn't open %1: %2", path, error);
+        fail(CouldNotOpen, path, error);
     }
     SoundFile file(SDL_RWFromFP(stream, SDL_TRUE));
     if (!file) {
         std::fclose(stream);
-        fail("Couldn't open %1: %2", path, 0);
+        fail(CouldNotOpen, path, 0);
     }
     if (fstat(descriptor, &status) != 0) {
-        fail("Couldn't read %1: %2", path, errno);
+        fail(CouldNotRead, path, errno);
     }
     RequireRegularFile(status, path);
     if (status.st_size == 0) {
-        throw EMCIDeviceError("%1 is empty", path.string(), "");
+        //: %1 is a sound file.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is empty"), path.string(), "");
     }
     return file;
 }

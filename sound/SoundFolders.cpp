@@ -1,26 +1,8 @@
 #include "SoundFolders.h"
 
-#include <system_error>
+#include "ProgramFolders.h"
+
 #include <utility>
-
-namespace {
-
-// The folder of the running program, empty when its location cannot be read.
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
-} // namespace
-
-std::filesystem::path ProgramDataFolder() {
-    const auto folder = ProgramFolder();
-    if (folder.empty()) {
-        return {};
-    }
-    return (folder / ".." / "share" / "tovix").lexically_normal();
-}
 
 std::filesystem::path ProgramSoundsFolder() {
     const auto data = ProgramDataFolder();

@@ -6,11 +6,6 @@
 // The program's own sound files are found from where the running program is, which is the same
 // relative to them in the build tree and the install tree.
 
-// The folder beside the running program that holds its own data, <bin>/../share/tovix: its cues
-// in sounds/, and the window's translations in translations/. Empty when the program's location
-// cannot be read.
-std::filesystem::path ProgramDataFolder();
-
 // The folder beside the running program that holds its own cues: <bin>/../share/tovix/sounds.
 // Empty when the program's location cannot be read.
 std::filesystem::path ProgramSoundsFolder();

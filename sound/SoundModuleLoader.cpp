@@ -14,19 +14,25 @@ struct LibraryCloser {
 };
 
 [[noreturn]] void fail(Reason reason) {
-    throw EMCIDeviceError("Cannot load the sound module: %2", "", std::move(reason));
+    //: %2 is the system's reason.
+    throw EMCIDeviceError(SOUND_TEXT("Sound", "Cannot load the sound module: %2"), "",
+                          std::move(reason));
 }
 
 Reason LoaderError() {
     const char* text = dlerror();
-    return text != nullptr ? Reason::Given(text) : Reason::Own("unknown reason");
+    //: The reason after "Cannot load the sound module: " when the system gives none.
+    return text != nullptr ? Reason::Given(text)
+                           : Reason::Own(SOUND_TEXT("Sound", "unknown reason"));
 }
 
 } // namespace
 
 const SoundModule& LoadSoundModule(const std::filesystem::path& file) {
     if (file.empty()) {
-        fail(Reason::Own("the program's own location is unknown"));
+        //: The reason after "Cannot load the sound module: ": the module lies beside the program,
+        //: whose folder the system would not tell.
+        fail(Reason::Own(SOUND_TEXT("Sound", "the program's own location is unknown")));
     }
     // Local, so that SDL's names stay out of the program's; the module's SDL is still the one
     // copy of SDL in the process, as libraries are shared by name.

@@ -93,28 +93,23 @@ void PlayAGame(TForm1& form, const BoxCloser& closer, const CueGame& game) {
     EXPECT_FALSE(form.BtnBegin->isEnabled());
 }
 
-const std::vector<std::pair<const char*, ControlOf>> DeclaredControls{
-    {"BtnBegin", [](const TForm1& f) -> QWidget* { return f.BtnBegin; }},
-    {"BtnGo", [](const TForm1& f) -> QWidget* { return f.BtnGo; }},
-    {"btnClose", [](const TForm1& f) -> QWidget* { return f.btnClose; }},
-    {"Label1", [](const TForm1& f) -> QWidget* { return f.Label1; }},
-    {"SpinEdit1", [](const TForm1& f) -> QWidget* { return f.SpinEdit1; }},
-    {"SpinEdit2", [](const TForm1& f) -> QWidget* { return f.SpinEdit2; }},
-    {"Label2", [](const TForm1& f) -> QWidget* { return f.Label2; }},
-    {"Label3", [](const TForm1& f) -> QWidget* { return f.Label3; }},
-    {"btnCheat", [](const TForm1& f) -> QWidget* { return f.btnCheat; }},
-    {"Operator", [](const TForm1& f) -> QWidget* { return f.Operator; }},
-    {"CheckBox1", [](const TForm1& f) -> QWidget* { return f.CheckBox1; }},
-};
-
-QWidget* ControlNamed(const TForm1& form, std::string_view name) {
-    for (const auto& [declared, control] : DeclaredControls) {
-        if (declared == name) {
-            return control(form);
+std::vector<QWidget*> ControlsOf(const TForm1& form) {
+    std::vector<QWidget*> controls;
+    for (QObject* child : form.widget()->children()) {
+        if (auto* control = qobject_cast<QWidget*>(child)) {
+            controls.push_back(control);
         }
     }
-    ADD_FAILURE() << "no control " << name;
-    return nullptr;
+    return controls;
+}
+
+QWidget* ControlNamed(const TForm1& form, std::string_view name) {
+    auto* control = form.findChild<QWidget*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    if (control == nullptr) {
+        ADD_FAILURE() << "no control " << name;
+    }
+    return control;
 }
 
 SwitchWatch::SwitchWatch(QWidget* control, std::function<void()> onSwitch)

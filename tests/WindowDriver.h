@@ -47,11 +47,10 @@ struct CueGame {
 };
 void PlayAGame(TForm1& form, const BoxCloser& closer, const CueGame& game);
 
-// The window's controls under the names the class declares them with, in its order.
-using ControlOf = QWidget* (*)(const TForm1&);
-extern const std::vector<std::pair<const char*, ControlOf>> DeclaredControls;
+// The window's controls in the order it makes them, each named for the member that holds it.
+std::vector<QWidget*> ControlsOf(const TForm1& form);
 
-// The control declared under `name`; none, and a failure, for a name the class does not declare.
+// The control named `name`, such as "BtnGo"; none, and a failure, for a name no control has.
 QWidget* ControlNamed(const TForm1& form, std::string_view name);
 
 // Reports each time a control is switched on or off, while it lives.

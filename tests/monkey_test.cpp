@@ -109,10 +109,7 @@ protected:
     }
 
     void Step() {
-        std::vector<QWidget*> controls;
-        for (const auto& [name, control] : DeclaredControls) {
-            controls.push_back(control(form_));
-        }
+        std::vector<QWidget*> controls = ControlsOf(form_);
         controls.push_back(&form_);
         QWidget* focused =
             QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &form_;

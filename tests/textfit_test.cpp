@@ -266,14 +266,14 @@ TEST_P(WholeText, EveryControlShowsItsWholeText) {
         EXPECT_EQ(form.Label2->text(), QString::fromStdString(form.Quiz.Text(CheatText)));
     }
 
-    for (const auto& [declared, controlOf] : DeclaredControls) {
-        QWidget* drawer = Drawer(controlOf(form));
+    for (QWidget* control : ControlsOf(form)) {
+        QWidget* drawer = Drawer(control);
         const QString text = TextOf(drawer);
         if (text.isEmpty()) {
             continue;
         }
-        const std::string name = std::string(declared) + " \"" + text.toStdString() + "\" at " +
-                                 std::to_string(drawer->font().pixelSize()) + " px";
+        const std::string name = control->objectName().toStdString() + " \"" + text.toStdString() +
+                                 "\" at " + std::to_string(drawer->font().pixelSize()) + " px";
         const QImage shown = Grab(drawer);
         SetTextOf(drawer, QString());
         const QImage blank = Grab(drawer);

@@ -157,13 +157,21 @@ TEST(Unit1, TheFacesAskedForAreTheFacesDrawn) {
     }
 }
 
-TEST(Unit1, DeclaresItsControlsInLayoutOrder) {
+TEST(Unit1, MakesItsControlsInLayoutOrderEachNamedForItsMember) {
     TForm1 form;
-    const QObjectList created = form.widget()->children();
-    ASSERT_EQ(created.size(), static_cast<qsizetype>(DeclaredControls.size()));
-    for (size_t i = 0; i < DeclaredControls.size(); ++i) {
-        EXPECT_EQ(created[static_cast<qsizetype>(i)], DeclaredControls[i].second(form))
-            << DeclaredControls[i].first;
+    const std::pair<const char*, QWidget*> declared[] = {
+        {"BtnBegin", form.BtnBegin}, {"BtnGo", form.BtnGo},         {"btnClose", form.btnClose},
+        {"Label1", form.Label1},     {"SpinEdit1", form.SpinEdit1}, {"SpinEdit2", form.SpinEdit2},
+        {"Label2", form.Label2},     {"Label3", form.Label3},       {"btnCheat", form.btnCheat},
+        {"Operator", form.Operator}, {"CheckBox1", form.CheckBox1},
+    };
+    const std::vector<QWidget*> created = ControlsOf(form);
+    ASSERT_EQ(created.size(), std::size(declared));
+    for (size_t i = 0; i < created.size(); ++i) {
+        const auto& [name, member] = declared[i];
+        EXPECT_EQ(created[i], member) << name;
+        EXPECT_EQ(member->objectName().toStdString(), name);
+        EXPECT_EQ(form.findChildren<QWidget*>(QString::fromLatin1(name)).size(), 1) << name;
     }
 }
 
@@ -414,8 +422,9 @@ TEST_P(Scrolling, ShowsABarExactlyWhereTheControlsDoNotFit) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     std::vector<QRect> places;
-    for (const auto& entry : DeclaredControls) {
-        places.push_back(entry.second(form)->geometry());
+    const std::vector<QWidget*> controls = ControlsOf(form);
+    for (QWidget* control : controls) {
+        places.push_back(control->geometry());
     }
     const QPoint contentAt = form.widget()->pos();
 
@@ -428,8 +437,7 @@ TEST_P(Scrolling, ShowsABarExactlyWhereTheControlsDoNotFit) {
     EXPECT_EQ(form.widget()->size(), QSize(721, 293));
     EXPECT_EQ(form.widget()->pos(), contentAt);
     for (size_t i = 0; i < places.size(); ++i) {
-        EXPECT_EQ(DeclaredControls[i].second(form)->geometry(), places[i])
-            << DeclaredControls[i].first;
+        EXPECT_EQ(controls[i]->geometry(), places[i]) << controls[i]->objectName().toStdString();
     }
 }
 

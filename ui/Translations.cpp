@@ -1,6 +1,6 @@
 #include "Translations.h"
 
-#include "SoundFolders.h"
+#include "ProgramFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -58,6 +58,11 @@ QString ShippedLanguage(const QString& folder, const QString& language) {
 }
 
 } // namespace
+
+std::string TranslatedQuizText(std::string_view english) {
+    const std::string source(english);
+    return QCoreApplication::translate("TQuiz", source.c_str()).toStdString();
+}
 
 QLocale MessagesLocale() {
     // The locale gettext reads for messages: the first of these that is set and not empty.

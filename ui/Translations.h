@@ -6,11 +6,17 @@
 #include <QString>
 #include <QTranslator>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The desktop's locale for the program's texts. In the C locale, which is also that of a desktop
 // that names none, LANGUAGE is ignored, as gettext and so the system's own messages ignore it,
 // and every text is English; C.UTF-8 keeps LANGUAGE.
 QLocale MessagesLocale();
+
+// The text hook the window gives its quiz: one of the rules' English texts, as marked where the
+// rules hold it, in the installed language.
+std::string TranslatedQuizText(std::string_view english);
 
 // The program's texts, and Qt's own such as the dialog buttons, in the first of the locale's
 // languages that Tovix speaks. An English or C locale, or one with no translation, leaves every

@@ -9,10 +9,10 @@
 #include "KeepOnScreen.h"
 #include "LeaveTipFilter.h"
 #include "PlayCue.h"
-#include "QuizTexts.h"
 #include "SoundFolders.h"
 #include "TApplication.h"
 #include "TextFit.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,6 +47,7 @@ constexpr int NoTabStop = -1;
 // starts with; the number fields, which show a value instead, have none.
 struct ControlSettings {
     QWidget* control;
+    const char* name; // the member that holds it, so that tests and tools find it by name
     QRect place;
     Font font;
     int tabStop;
@@ -73,6 +74,7 @@ void SetCaption(QWidget* control, const QString& text) {
 
 void Apply(const ControlSettings& settings) {
     QWidget* control = settings.control;
+    control->setObjectName(QLatin1String(settings.name));
     if (settings.text) {
         SetCaption(control, QCoreApplication::translate(TextContext, settings.text));
     }
@@ -216,52 +218,52 @@ void TForm1::BuildLayout() {
     // the hints show in tooltips, which have room for any length.
     // clang-format off
     const std::vector<ControlSettings> table{
-        // control  {left, top, w, h}      font          tab stop
-        {Label1,    {8, 32, 417, 105},     Font::Large,  NoTabStop,
+        // control  name          {left, top, w, h}      font          tab stop
+        {Label1,    "Label1",     {8, 32, 417, 105},     Font::Large,  NoTabStop,
          /*: The problem label at start: one line 417 pixels wide in 80-pixel letters, about as
              long as the English. Right-aligned next to the answer field: keep the space at the
              end. */
          QT_TR_NOOP("Hello there "),
          QT_TR_NOOP("The big problem")},
-        {Label2,    {8, 144, 505, 105},    Font::Large,  NoTabStop,
+        {Label2,    "Label2",     {8, 144, 505, 105},    Font::Large,  NoTabStop,
          /*: The score label at start: one line 505 pixels wide in 80-pixel letters, about ten
              letters. */
          QT_TR_NOOP("Have Fun"),
          QT_TR_NOOP("The scoreboard")},
-        {Label3,    {248, 264, 127, 25},   Font::Small,  NoTabStop,
+        {Label3,    "Label3",     {248, 264, 127, 25},   Font::Small,  NoTabStop,
          /*: The caption left of the limit field: one line 127 pixels wide in 16-pixel letters,
              about as long as the English. */
          QT_TR_NOOP("Number Upper Limit"),
          ""},
-        {BtnBegin,  {520, 144, 201, 105},  Font::Large,  0,
+        {BtnBegin,  "BtnBegin",   {520, 144, 201, 105},  Font::Large,  0,
          //: A button 201 pixels wide in 80-pixel letters: five letters fit.
          QT_TR_NOOP("Begin"),
          QT_TR_NOOP("Set a Problem")},
-        {BtnGo,     {600, 32, 121, 105},   Font::Large,  1,
+        {BtnGo,     "BtnGo",      {600, 32, 121, 105},   Font::Large,  1,
          //: A button 121 pixels wide in 80-pixel letters: two capitals fit.
          QT_TR_NOOP("GO"),
          QT_TR_NOOP("Test Answer")},
-        {btnClose,  {8, 264, 75, 25},      Font::Window, 2,
+        {btnClose,  "btnClose",   {8, 264, 75, 25},      Font::Window, 2,
          //: A button 75 pixels wide in the 11-pixel window font: about ten letters.
          QT_TR_NOOP("Exit"),
          QT_TR_NOOP("Exit this fun and educational program :(")},
-        {SpinEdit1, {376, 264, 49, 29},    Font::Small,  3,
+        {SpinEdit1, "SpinEdit1",  {376, 264, 49, 29},    Font::Small,  3,
          nullptr,
          QT_TR_NOOP("Set the upper limit of operands.")},
-        {SpinEdit2, {424, 32, 169, 105},   Font::Large,  4,
+        {SpinEdit2, "SpinEdit2",  {424, 32, 169, 105},   Font::Large,  4,
          nullptr,
          QT_TR_NOOP("Answers go here")},
-        {btnCheat,  {88, 264, 75, 25},     Font::Window, 5,
+        {btnCheat,  "btnCheat",   {88, 264, 75, 25},     Font::Window, 5,
          /*: A button 75 pixels wide in the 11-pixel window font: about ten letters. Not the
              desktop's word for Paste, which the answer field's menu shows. */
          QT_TR_NOOP("Cheat"),
          QT_TR_NOOP("Show me the answer as it is far too hard for me.")},
-        {Operator,  {168, 264, 81, 27},    Font::Small,  6,
+        {Operator,  "Operator",   {168, 264, 81, 27},    Font::Small,  6,
          /*: The operator box's text until an operator is picked: 81 pixels wide with its arrow, in
              16-pixel letters; about as long as the English. */
          QT_TR_NOOP("Operator"),
          QT_TR_NOOP("Set the Operator + - x \u00F7")},
-        {CheckBox1, {432, 264, 105, 25},   Font::Small,  8,
+        {CheckBox1, "CheckBox1",  {432, 264, 105, 25},   Font::Small,  8,
          //: Right of its check box: 85 pixels in 16-pixel letters, about eight letters.
          QT_TR_NOOP("Sound"),
          ""},
