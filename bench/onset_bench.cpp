@@ -4,6 +4,7 @@
 // passes, then a right answer is given again and again. Prints, as JSON, the onset of the first
 // cue of the run and of each later one, in milliseconds.
 #include "PulseServer.h"
+#include "SinkRecorder.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "WaveLayout.h"

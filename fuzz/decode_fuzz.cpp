@@ -4,10 +4,9 @@
 // device to open and close for every input, it tries some hundreds of inputs a second, where
 // the cue target (sound_fuzz) manages a few.
 #include "AudioDevice.h"
-#include "EMCIDeviceError.h"
 #include "LoadLimits.h"
 #include "SoundDecoder.h"
-#include "TempFolder.h"
+#include "SoundInput.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,26 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-
-namespace {
-
-// Larger inputs add nothing a smaller one cannot reach.
-constexpr size_t MaxInput = 64 * 1024;
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-const std::filesystem::path& Folder() {
-    static const TempFolder folder("tovix-decode-fuzz");
-    return folder.Path();
-}
-
-} // namespace
 
 // The decoding limits refuse what would be large; the sanitizer refuses the same far sooner, so
 // that a declared size of gigabytes costs nothing. The slow unwinder lets a leak report reach
@@ -45,29 +25,22 @@ extern "C" const char* __asan_default_options() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    SilenceSdlLog();
     InstallLoadLimits();
     static const auto device = std::make_unique<AudioDevice>();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > MaxInput) {
+    if (size > MaxSoundInput) {
         return -1;
     }
-    const std::filesystem::path file = Folder() / "right.wav";
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        check(out.good());
-    }
-    try {
+    const std::filesystem::path file = WriteSoundInput("right.wav", data, size) / "right.wav";
+    TakesItOrSaysWhy([&file] {
         const SoundFile sound = OpenDecodableSound(file);
         const Chunk chunk = DecodeSound(sound.get(), file);
-        check(chunk != nullptr);
-        check(chunk->alen <= static_cast<Uint32>(DecodingBytes));
-    } catch (const EMCIDeviceError& error) {
-        check(error.what()[0] != '\0');
-    }
+        Require(chunk != nullptr);
+        Require(chunk->alen <= static_cast<Uint32>(DecodingBytes));
+    });
     return 0;
 }

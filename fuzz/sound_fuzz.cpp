@@ -1,41 +1,17 @@
 // Plays arbitrary bytes as the right answer's wave file: the cue either plays or raises
 // EMCIDeviceError with a text, and afterwards nothing of the audio layer is left running.
-#include "EMCIDeviceError.h"
 #include "PlayCue.h"
 #include "SoundCue.h"
 #include "SoundFiles.h"
+#include "SoundInput.h"
 #include "TMediaPlayer.h"
-#include "TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
 #include <sys/prctl.h>
-
-namespace {
-
-// Larger inputs add nothing a smaller one cannot reach, and a sound's length grows with its size.
-constexpr size_t MaxInput = 64 * 1024;
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-// The folder the player looks in, made once per run and removed at its end; the file in it is
-// replaced for every input.
-const std::filesystem::path& Folder() {
-    static const TempFolder folder("tovix-fuzz");
-    return folder.Path();
-}
-
-} // namespace
 
 // A file may declare a sound of gigabytes. Outside the sanitizer such an allocation costs nothing
 // until it is written, but here it costs a minute; and a long sound takes long to play. So an
@@ -52,29 +28,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The disk driver sleeps for no time between buffers; with the usual timer slack that still
     // costs some 50 microseconds a buffer, which makes a long sound slow to fuzz.
     prctl(PR_SET_TIMERSLACK, 1UL);
-    // The disk driver's notice that it is in use, printed at every open, would bury the report.
-    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
+    SilenceSdlLog();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > MaxInput) {
+    if (size > MaxSoundInput) {
         return -1;
     }
-    const std::filesystem::path file = Folder() / CueFileName(SoundCue::Right);
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        check(out.good());
-    }
-    TMediaPlayer player({Folder()});
-    try {
-        PlayCue(player, SoundCue::Right);
-    } catch (const EMCIDeviceError& error) {
-        check(error.what()[0] != '\0');
-    }
-    check(!player.IsOpen());
-    check(SDL_WasInit(SDL_INIT_AUDIO) == 0);
-    check(Mix_QuerySpec(nullptr, nullptr, nullptr) == 0);
+    // The folder the player looks in holds only this input, under the right answer's name.
+    TMediaPlayer player({WriteSoundInput(CueFileName(SoundCue::Right), data, size)});
+    TakesItOrSaysWhy([&player] { PlayCue(player, SoundCue::Right); });
+    Require(!player.IsOpen());
+    Require(SDL_WasInit(SDL_INIT_AUDIO) == 0);
+    Require(Mix_QuerySpec(nullptr, nullptr, nullptr) == 0);
     return 0;
 }

@@ -3,6 +3,7 @@
 // driver, and the real window clicked. Then the server going away, and no server at all.
 #include "BoxCloser.h"
 #include "PulseServer.h"
+#include "SinkRecorder.h"
 #include "SoundFiles.h"
 #include "Unit1.h"
 #include "WindowDriver.h"
@@ -159,7 +160,7 @@ public:
 
     std::string Text() {
         Restore();
-        return pulse::ReadAll(file_);
+        return ReadText(file_);
     }
 
 private:

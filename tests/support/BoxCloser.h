@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
+#include <QString>
 #include <QTimer>
 
 // What an error box showed before it was closed with its OK button.
@@ -21,22 +19,11 @@ struct BoxSeen {
 // never blocks on a box.
 class BoxCloser {
 public:
-    BoxCloser() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] { CloseOpenBox(); });
-        poll_.start(10);
-    }
+    BoxCloser();
     const QList<BoxSeen>& Seen() const { return seen_; }
 
 private:
-    void CloseOpenBox() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) {
-            return;
-        }
-        seen_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                      static_cast<int>(box->buttons().size()), box->windowModality()});
-        box->button(QMessageBox::Ok)->click();
-    }
+    void CloseOpenBox();
 
     QTimer poll_;
     QList<BoxSeen> seen_;

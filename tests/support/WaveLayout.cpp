@@ -1,24 +1,12 @@
-#pragma once
+#include "WaveLayout.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 
-// What the tests and benchmarks read of a RIFF wave file of our own cues: its format and how many
-// bytes of samples it holds.
-struct WaveLayout {
-    uint16_t formatTag = 0; // 1 for PCM
-    uint16_t channels = 0;
-    uint32_t sampleRate = 0;
-    uint32_t byteRate = 0;
-    uint16_t bitsPerSample = 0;
-    uint32_t dataSize = 0;
-};
+namespace {
 
-inline uint32_t LittleEndian(const unsigned char* bytes, int count) {
+uint32_t LittleEndian(const unsigned char* bytes, int count) {
     uint32_t value = 0;
     for (int i = count - 1; i >= 0; --i) {
         value = value << 8 | bytes[i];
@@ -26,8 +14,9 @@ inline uint32_t LittleEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
-// Reads the chunks of `file` up to its data chunk, leaving `file` at the first sample.
-inline WaveLayout ReadWaveLayout(std::ifstream& file, const std::filesystem::path& path) {
+} // namespace
+
+WaveLayout ReadWaveLayout(std::ifstream& file, const std::filesystem::path& path) {
     unsigned char header[12];
     if (!file.read(reinterpret_cast<char*>(header), sizeof header)) {
         throw std::runtime_error("no wave header in " + path.string());
