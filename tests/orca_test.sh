@@ -9,7 +9,6 @@
 # Usage: orca_test.sh TOVIX
 set -euo pipefail
 tovix=$(realpath "$1")
-wait_seconds=60
 
 for tool in Xvfb xdotool dbus-daemon orca; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
@@ -31,22 +30,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 export GSETTINGS_BACKEND=memory
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY
 
-# Waits until the file has a first line, or fails the test.
-wait_for_line() { # FILE WHAT
-  local i
-  for ((i = 0; i < wait_seconds * 10; i++)); do
-    [[ -s $1 ]] && return 0
-    sleep 0.1
-  done
-  echo "FAIL: $2 did not start" >&2
-  exit 1
-}
-
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>/dev/null &
-stop_at_exit $!
-wait_for_line "$work/display" Xvfb
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+start_xvfb 1024x768
 
 # The session bus starts the accessibility bus (at-spi-bus-launcher) when Orca asks for it; both
 # end when this bus is stopped.
@@ -84,14 +68,7 @@ echo "not a sound" >"$work/game/wrong.wav"
   >/dev/null 2>"$work/tovix.log" &
 tovix_pid=$!
 stop_at_exit "$tovix_pid"
-window=
-for ((i = 0; i < wait_seconds * 10; i++)); do
-  window=$(xdotool search --onlyvisible --name '^Tovix$' 2>/dev/null | head -n1 || true)
-  [[ -n $window ]] && break
-  kill -0 "$tovix_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[[ -n $window ]] || { echo "FAIL: no Tovix window appeared" >&2; cat "$work/tovix.log" >&2; exit 1; }
+wait_for_tovix_window "$tovix_pid" "$work/tovix.log"
 # No window manager runs: the window gets the keyboard as a desktop would give it at its start.
 xdotool windowfocus --sync "$window"
 

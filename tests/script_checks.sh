@@ -1,9 +1,12 @@
 # shellcheck shell=bash
 # Sourced by the test scripts, after `set -euo pipefail`: a private work folder, removed when the
 # script ends; the programs the script starts, stopped then by their own ids, the last started
-# first; and checks that count their failures, so that one run reports every one of them.
+# first; checks that count their failures, so that one run reports every one of them; and the
+# private X server and the program's window that the X11 and screen reader tests both need.
 
 work=$(mktemp -d)
+# Generous: on a busy machine a server, or the program's first frame, can take seconds.
+wait_seconds=60
 started_pids=()
 failures=0
 
@@ -33,3 +36,40 @@ end_script() {
   rm -rf "$work"
 }
 trap end_script EXIT
+
+# Waits until the file has a first line, or ends the script: WHAT did not start.
+wait_for_line() { # FILE WHAT
+  local i
+  for ((i = 0; i < wait_seconds * 10; i++)); do
+    [[ -s $1 ]] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: $2 did not start" >&2
+  exit 1
+}
+
+# Starts a private X server with one screen of this size, on a display it picks itself, stopped
+# when the script ends, and points DISPLAY at it.
+start_xvfb() { # WIDTHxHEIGHT
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${1}x24" 3>"$work/display" 2>/dev/null &
+  stop_at_exit $!
+  wait_for_line "$work/display" Xvfb
+  DISPLAY=:$(head -n1 "$work/display")
+  export DISPLAY
+}
+
+# Sets `window` to the X id of the program's visible window named Tovix, once it appears; ends the
+# script with the program's errors if it does not, or if the program ends first.
+wait_for_tovix_window() { # PID ERRORS_FILE
+  local i
+  window=
+  for ((i = 0; i < wait_seconds * 10; i++)); do
+    window=$(xdotool search --onlyvisible --name '^Tovix$' 2>/dev/null | head -n1 || true)
+    [[ -n $window ]] && return 0
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "FAIL: no Tovix window appeared" >&2
+  cat "$2" >&2
+  exit 1
+}

@@ -6,8 +6,6 @@
 # Usage: wayland_test.sh TOVIX APP_ID
 set -euo pipefail
 tovix=$1 app_id=$2
-# Generous: on a busy machine the first frame can take seconds.
-wait_seconds=60
 
 command -v weston >/dev/null || { echo "FAIL: weston is not installed" >&2; exit 1; }
 

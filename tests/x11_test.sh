@@ -8,7 +8,6 @@
 # Usage: x11_test.sh TOVIX
 set -euo pipefail
 tovix=$1
-wait_seconds=60
 screen_width=1920 screen_height=1080
 
 scale=2
@@ -18,33 +17,13 @@ done
 
 source "${BASH_SOURCE[0]%/*}/script_checks.sh"
 
-Xvfb -displayfd 3 -nolisten tcp -screen 0 "${screen_width}x${screen_height}x24" \
-  3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-stop_at_exit "$xvfb_pid"
-for ((i = 0; i < wait_seconds * 10; i++)); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "${screen_width}x${screen_height}"
 
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark \
   "$tovix" >/dev/null 2>"$work/tovix.log" &
 tovix_pid=$!
 stop_at_exit "$tovix_pid"
-window=
-for ((i = 0; i < wait_seconds * 10; i++)); do
-  window=$(xdotool search --onlyvisible --name '^Tovix$' 2>/dev/null | head -n1 || true)
-  [[ -n $window ]] && break
-  kill -0 "$tovix_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ -z $window ]]; then
-  echo "FAIL: no Tovix window appeared" >&2
-  cat "$work/tovix.log" >&2
-  exit 1
-fi
+wait_for_tovix_window "$tovix_pid" "$work/tovix.log"
 
 icon_name=$(xprop -id "$window" _NET_WM_ICON_NAME)
 [[ $icon_name == '_NET_WM_ICON_NAME(UTF8_STRING) = "Tovix"' ]] ||
