@@ -11,7 +11,8 @@
 // prints "first paint" and leaves the event loop. The start-up driver times that line.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(const QWidget& window) : window_(window) {
+    explicit FirstPaint(const QWidget& window, QObject* parent = nullptr)
+        : QObject(parent), window_(window) {
         QCoreApplication::instance()->installEventFilter(this);
     }
 

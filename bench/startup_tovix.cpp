@@ -1,22 +1,11 @@
-// Tovix as it starts, with the command line and window code of the real program, ending at its
-// first frame.
-#include "CommandLine.h"
+// Tovix as it starts, through the real program's own start, ending at its first frame.
 #include "FirstPaint.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "Program.h"
 
-#include <optional>
+#include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
-    if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv)) {
-        return *status;
-    }
-    TApplication application(argc, argv);
-    if (const std::optional<int> status = RefuseLeftOverArguments(application.arguments())) {
-        return *status;
-    }
-    TForm1 Form1;
-    const FirstPaint firstPaint(Form1);
-    Form1.show();
-    return TApplication::exec();
+    return RunProgram(argc, argv, [](const QWidget& window) {
+        new FirstPaint(window, QCoreApplication::instance()); // the application owns it
+    });
 }

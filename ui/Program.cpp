@@ -1,0 +1,24 @@
+#include "Program.h"
+
+#include "CommandLine.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+#include <optional>
+
+int RunProgram(int argc, char* argv[], const std::function<void(QWidget&)>& beforeShow) {
+    // Answered before any window system is reached, so that they work at any terminal.
+    if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv)) {
+        return *status;
+    }
+    TApplication application(argc, argv);
+    if (const std::optional<int> status = RefuseLeftOverArguments(application.arguments())) {
+        return *status;
+    }
+    TForm1 Form1;
+    if (beforeShow) {
+        beforeShow(Form1);
+    }
+    Form1.show();
+    return TApplication::exec();
+}
