@@ -40,6 +40,13 @@ void Respond(QAbstractButton* button) {
     Press(button, true);
 }
 
+// Runs untimed what a timed step left queued, so that none of it is counted in the next.
+void SettleUntimed(benchmark::State& state) {
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
 // Begin closes the operator box and the limit field; a right answer opens them again untimed.
 void Begin(benchmark::State& state) {
     ShownWindow form;
@@ -82,9 +89,7 @@ void RightGo(benchmark::State& state) {
         form->SpinEdit2->SetValue(form->Quiz.CorrectAnswer());
         state.ResumeTiming();
         Press(form->BtnGo, state.range(0) != 0);
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        SettleUntimed(state);
     }
 }
 BENCHMARK(RightGo)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -100,9 +105,7 @@ void Cheat(benchmark::State& state) {
         Respond(form->BtnGo);
         state.ResumeTiming();
         Press(form->btnCheat, state.range(0) != 0);
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
+        SettleUntimed(state);
     }
 }
 BENCHMARK(Cheat)->ArgName("repaint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

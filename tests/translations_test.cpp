@@ -340,11 +340,9 @@ TEST(Translations, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
     }
 }
 
-// What the probe reports under a locale: the Begin caption, the problem label at start, Qt's own
+// What the probe reports in a language: the Begin caption, the problem label at start, Qt's own
 // Cancel button, and how a missing sound's error box begins, before the system's reason.
-struct LocaleCase {
-    const char* name;
-    std::vector<std::pair<QString, QString>> environment;
+struct ProbedWords {
     const char* language; // "en" for English
     QString begin;
     QString hello;
@@ -352,78 +350,64 @@ struct LocaleCase {
     QString cannotOpen; // the box's words for a file that cannot be opened, "%1" for the file
 };
 
+namespace probed {
+const ProbedWords English{"en", "Begin", "Hello there ", "Cancel", "Couldn't open %1: "};
+const ProbedWords German{"de", "Start", "Hallo du ", "Abbrechen",
+                         "%1 l\u00E4sst sich nicht \u00F6ffnen: "};
+const ProbedWords French{"fr", "Jouer", "Coucou ", "Annuler", "Impossible d'ouvrir %1\u00A0: "};
+const ProbedWords Spanish{"es", "Jugar", "\u00A1Hola! ", "Cancelar", "No se puede abrir %1: "};
+const ProbedWords Italian{"it", "Inizia", "Ciao ", "Annulla", "Impossibile aprire %1: "};
+const ProbedWords Dutch{"nl", "Start", "Hallo ", "Annuleren", "Kan %1 niet openen: "};
+const ProbedWords Brazilian{"pt_BR", "Jogar", "Oi ", "Cancelar",
+                            "N\u00E3o foi poss\u00EDvel abrir %1: "};
+} // namespace probed
+
+// The locale variables a desktop might set, and the words the program must then show.
+struct LocaleCase {
+    const char* name;
+    std::vector<std::pair<QString, QString>> environment;
+    const ProbedWords& words;
+};
+
 // The system's reason for a missing file, in English.
 const QString NoSuchFile = QStringLiteral("No such file or directory");
 
 TEST(Translations, FollowTheDesktopsLocaleAsGettextDoes) {
-    const auto english = [](const char* name, std::vector<std::pair<QString, QString>> env) {
-        return LocaleCase{name,     std::move(env),      "en", "Begin", "Hello there ",
-                          "Cancel", "Couldn't open %1: "};
-    };
-    const auto german = [](const char* name, std::vector<std::pair<QString, QString>> env) {
-        return LocaleCase{name,
-                          std::move(env),
-                          "de",
-                          "Start",
-                          "Hallo du ",
-                          "Abbrechen",
-                          "%1 l\u00E4sst sich nicht \u00F6ffnen: "};
-    };
-    const auto dutch = [](const char* name, std::vector<std::pair<QString, QString>> env) {
-        return LocaleCase{name,        std::move(env),        "nl", "Start", "Hallo ",
-                          "Annuleren", "Kan %1 niet openen: "};
-    };
-    const auto brazilian = [](const char* name, std::vector<std::pair<QString, QString>> env) {
-        return LocaleCase{name,
-                          std::move(env),
-                          "pt_BR",
-                          "Jogar",
-                          "Oi ",
-                          "Cancelar",
-                          "N\u00E3o foi poss\u00EDvel abrir %1: "};
-    };
     const LocaleCase cases[] = {
-        german("LANGUAGE under C.UTF-8", {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}),
-        german("LANGUAGE under an English locale", {{"LANGUAGE", "de"}, {"LANG", "en_US.UTF-8"}}),
-        {"LC_ALL",
-         {{"LC_ALL", "fr_FR.UTF-8"}},
-         "fr",
-         "Jouer",
-         "Coucou ",
-         "Annuler",
-         "Impossible d'ouvrir %1\u00A0: "},
-        {"LC_MESSAGES",
-         {{"LC_MESSAGES", "es_ES.UTF-8"}},
-         "es",
-         "Jugar",
-         "\u00A1Hola! ",
-         "Cancelar",
-         "No se puede abrir %1: "},
-        {"LANG",
-         {{"LANG", "it_IT.UTF-8"}},
-         "it",
-         "Inizia",
-         "Ciao ",
-         "Annulla",
-         "Impossibile aprire %1: "},
-        brazilian("Brazilian Portuguese", {{"LANG", "pt_BR.UTF-8"}}),
-        brazilian("Portuguese of Portugal", {{"LANG", "pt_PT.UTF-8"}}),
-        brazilian("Portuguese in LANGUAGE", {{"LANGUAGE", "pt_PT:en"}, {"LANG", "C.UTF-8"}}),
-        german("a country served by its language", {{"LANG", "de_AT.UTF-8"}}),
-        dutch("first served language in the list", {{"LANGUAGE", "sv:nl:de"}, {"LANG", "C.UTF-8"}}),
-        dutch("LANGUAGE before LANG", {{"LANGUAGE", "nl"}, {"LANG", "de_DE.UTF-8"}}),
-        english("English before a served language", {{"LANGUAGE", "en:de"}, {"LANG", "C.UTF-8"}}),
-        english("English", {{"LANG", "en_GB.UTF-8"}}),
-        english("C", {{"LANG", "C"}}),
-        english("C.UTF-8", {{"LC_ALL", "C.UTF-8"}}),
-        english("LANGUAGE under C", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}),
-        english("LANGUAGE under POSIX", {{"LANG", "POSIX"}, {"LANGUAGE", "de"}}),
-        english("LANGUAGE under LC_ALL=C over LANG",
-                {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}}),
-        english("LANGUAGE with no locale", {{"LANGUAGE", "de"}}),
-        english("unserved language", {{"LANG", "sv_SE.UTF-8"}}),
-        english("unserved language in LANGUAGE", {{"LANGUAGE", "sv"}, {"LC_ALL", "C.UTF-8"}}),
-        english("no locale at all", {}),
+        {"LANGUAGE under C.UTF-8", {{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}, probed::German},
+        {"LANGUAGE under an English locale",
+         {{"LANGUAGE", "de"}, {"LANG", "en_US.UTF-8"}},
+         probed::German},
+        {"LC_ALL", {{"LC_ALL", "fr_FR.UTF-8"}}, probed::French},
+        {"LC_MESSAGES", {{"LC_MESSAGES", "es_ES.UTF-8"}}, probed::Spanish},
+        {"LANG", {{"LANG", "it_IT.UTF-8"}}, probed::Italian},
+        {"Brazilian Portuguese", {{"LANG", "pt_BR.UTF-8"}}, probed::Brazilian},
+        {"Portuguese of Portugal", {{"LANG", "pt_PT.UTF-8"}}, probed::Brazilian},
+        {"Portuguese in LANGUAGE",
+         {{"LANGUAGE", "pt_PT:en"}, {"LANG", "C.UTF-8"}},
+         probed::Brazilian},
+        {"a country served by its language", {{"LANG", "de_AT.UTF-8"}}, probed::German},
+        {"first served language in the list",
+         {{"LANGUAGE", "sv:nl:de"}, {"LANG", "C.UTF-8"}},
+         probed::Dutch},
+        {"LANGUAGE before LANG", {{"LANGUAGE", "nl"}, {"LANG", "de_DE.UTF-8"}}, probed::Dutch},
+        {"English before a served language",
+         {{"LANGUAGE", "en:de"}, {"LANG", "C.UTF-8"}},
+         probed::English},
+        {"English", {{"LANG", "en_GB.UTF-8"}}, probed::English},
+        {"C", {{"LANG", "C"}}, probed::English},
+        {"C.UTF-8", {{"LC_ALL", "C.UTF-8"}}, probed::English},
+        {"LANGUAGE under C", {{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, probed::English},
+        {"LANGUAGE under POSIX", {{"LANG", "POSIX"}, {"LANGUAGE", "de"}}, probed::English},
+        {"LANGUAGE under LC_ALL=C over LANG",
+         {{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "de"}},
+         probed::English},
+        {"LANGUAGE with no locale", {{"LANGUAGE", "de"}}, probed::English},
+        {"unserved language", {{"LANG", "sv_SE.UTF-8"}}, probed::English},
+        {"unserved language in LANGUAGE",
+         {{"LANGUAGE", "sv"}, {"LC_ALL", "C.UTF-8"}},
+         probed::English},
+        {"no locale at all", {}, probed::English},
     };
     const QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
@@ -446,24 +430,24 @@ TEST(Translations, FollowTheDesktopsLocaleAsGettextDoes) {
         ASSERT_EQ(probe.exitCode(), 0) << c.name << ": " << probe.readAllStandardError().data();
         const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
         ASSERT_EQ(lines.size(), 5) << c.name;
-        EXPECT_EQ(lines[0].toStdString(), c.begin.toStdString()) << c.name;
-        EXPECT_EQ(lines[1].toStdString(), c.hello.toStdString()) << c.name;
-        EXPECT_EQ(lines[2].toStdString(), c.cancel.toStdString()) << c.name;
+        EXPECT_EQ(lines[0].toStdString(), c.words.begin.toStdString()) << c.name;
+        EXPECT_EQ(lines[1].toStdString(), c.words.hello.toStdString()) << c.name;
+        EXPECT_EQ(lines[2].toStdString(), c.words.cancel.toStdString()) << c.name;
 
         // The whole box in one language: the program's words, and the system's reason in the
         // same language as they, never in English beside a translation.
         const QString box = lines[3];
-        const QString start = QString(c.cannotOpen).replace(QStringLiteral("%1"), file);
+        const QString start = QString(c.words.cannotOpen).replace(QStringLiteral("%1"), file);
         ASSERT_TRUE(box.startsWith(start)) << c.name << ": " << box.toStdString();
         ASSERT_TRUE(box.endsWith(u'.')) << c.name << ": " << box.toStdString();
         const QString reason = box.mid(start.size()).chopped(1);
         EXPECT_FALSE(reason.isEmpty()) << c.name;
-        if (std::string(c.language) != "en") {
+        if (std::string(c.words.language) != "en") {
             EXPECT_NE(reason.toStdString(), NoSuchFile.toStdString()) << c.name;
         }
-        const auto [known, added] = reasons.emplace(c.language, reason);
+        const auto [known, added] = reasons.emplace(c.words.language, reason);
         EXPECT_EQ(reason.toStdString(), known->second.toStdString())
-            << c.name << ": the reason differs from another " << c.language << " row's";
+            << c.name << ": the reason differs from another " << c.words.language << " row's";
     }
 }
 
