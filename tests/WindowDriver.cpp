@@ -11,6 +11,12 @@ bool ShowActive(QWidget& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
+QPushButton* AddFocusTaker(QWidget& window) {
+    auto* button = new QPushButton(QStringLiteral("Other"), &window); // the window owns it
+    button->setGeometry(8, 8, 75, 25);
+    return button;
+}
+
 void Click(QWidget* control) {
     ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     QTest::mouseClick(control, Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "Unit1.h"
 
 #include <QObject>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,10 @@
 // Shows a window and makes it the active one; false if it did not become active. Keys and the
 // focus reach only the active window.
 [[nodiscard]] bool ShowActive(QWidget& window);
+
+// A button at the top left of a test's own window, for the test to move the focus to when a
+// control must lose it.
+QPushButton* AddFocusTaker(QWidget& window);
 
 // A click of the left mouse button. A switched-off control fails the test: the click would do
 // nothing, and the test would go on to read a game that was not played.

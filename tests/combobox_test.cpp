@@ -18,8 +18,7 @@ class ComboBoxTest : public testing::Test {
 protected:
     void SetUp() override {
         window_.resize(300, 200);
-        other_ = new QPushButton("Other", &window_);
-        other_->setGeometry(8, 8, 75, 25);
+        other_ = AddFocusTaker(window_);
         box_ = new TComboBox(&window_);
         box_->setGeometry(168, 8, 81, 27);
         box_->SetItems({"+", "-", "x", Divide});

@@ -20,8 +20,7 @@ class SpinEditTest : public testing::Test {
 protected:
     void SetUp() override {
         window_.resize(400, 200);
-        other_ = new QPushButton("Other", &window_);
-        other_->setGeometry(8, 8, 75, 25);
+        other_ = AddFocusTaker(window_);
         limit_ = new TSpinEdit(&window_);
         limit_->setGeometry(100, 8, 49, 29);
         limit_->SetBounds(0, 200);
