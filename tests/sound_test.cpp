@@ -227,11 +227,13 @@ TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
         ADD_FAILURE() << "no error raised";
     } catch (const EMCIDeviceError& error) {
         const std::string text = error.what();
-        if (row.afterName != nullptr) {
-            EXPECT_NE(text.find(std::string("right.wav") + row.afterName), std::string::npos)
-                << text;
-        } else {
-            EXPECT_NE(text.find("right.wav"), std::string::npos) << text;
+        // Named where it lies, followed by the row's words where it has them; where not, the
+        // audio layer worded the reason, and it must have given one.
+        const std::string named = (Sounds() / "right.wav").string();
+        EXPECT_NE(text.find(named + (row.afterName != nullptr ? row.afterName : "")),
+                  std::string::npos)
+            << text;
+        if (row.afterName == nullptr) {
             EXPECT_EQ(text.find("Unknown error code"), std::string::npos) << text;
         }
     }
