@@ -62,8 +62,8 @@ const BrokenSoundFile Table[] = {
      true},
     {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); },
      ": Is a directory", false},
-    // None of these ever ends: read whole, as a sound file is, the first two filled the memory at
-    // 350 MB a second, and opening the pipe to read waited for a writer that never came.
+    // None of these ever ends: read whole, as a sound file is, the devices filled the memory, and
+    // opening the pipe to read waited for a writer that never came.
     {"link_to_dev_zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
      " is a device, not a sound file", false},
     {"link_to_dev_urandom", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); },
@@ -109,8 +109,8 @@ const BrokenSoundFile Table[] = {
          WriteFile(file, std::string("Creative Voice File\x1a") + std::string(30, '\0'));
      },
      ": Unknown error code", true},
-    // Rates no sound is recorded at: a small file would be hours of sound, blocking the window as
-    // long.
+    // Rates outside those real sounds are recorded at, refused by the header alone: at 1 Hz a small
+    // file would be over an hour of sound, blocking the window as long.
     {"wave_at_1_hz", [](const fs::path& file) { WriteFile(file, WaveBytes(Ramp(4000), 1)); },
      ": its header declares a sample rate of 1 Hz", false},
     {"wave_just_below_4000_hz",
