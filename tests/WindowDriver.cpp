@@ -41,7 +41,8 @@ QString Score(const TForm1& form) {
     return form.Label2->text();
 }
 
-void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, qsizetype boxes) {
+void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, qsizetype boxes,
+                  const char* afterName) {
     ASSERT_EQ(closer.Seen().size(), boxes) << cue;
     const BoxSeen& box = closer.Seen().back();
     const QString text = box.text;
@@ -51,7 +52,11 @@ void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, 
     const qsizetype named = text.indexOf(name);
     ASSERT_NE(named, -1) << text.toStdString();
     EXPECT_GE(text.size() - named - name.size(), 6) << "a reason follows the name";
-    EXPECT_FALSE(text.contains(QStringLiteral("Unknown error code"))) << text.toStdString();
+    if (afterName != nullptr) {
+        EXPECT_TRUE(text.contains(name + QString::fromUtf8(afterName))) << text.toStdString();
+    } else {
+        EXPECT_FALSE(text.contains(QStringLiteral("Unknown error code"))) << text.toStdString();
+    }
     EXPECT_LE(text.back().unicode(), u'.') << text.toStdString();
     EXPECT_FALSE(form.MediaPlayer1.IsOpen());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
@@ -65,7 +70,7 @@ void ExpectCue(TForm1& form, const BoxCloser& closer, const CueGame& game,
     const qsizetype boxes = closer.Seen().size();
     game.play(cue, click);
     if (game.failFrom <= order) {
-        ExpectBoxFor(closer, form, cue, boxes + 1);
+        ExpectBoxFor(closer, form, cue, boxes + 1, game.afterName);
     } else {
         EXPECT_EQ(closer.Seen().size(), boxes) << cue;
     }

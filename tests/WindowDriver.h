@@ -37,8 +37,10 @@ void Answer(TForm1& form, int value);
 QString Score(const TForm1& form);
 
 // The latest of `boxes` error boxes told of this cue's file, clearly, and nothing of the sound is
-// left open.
-void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, qsizetype boxes);
+// left open. Where `afterName` is given, the box says it right after the file's name; where not,
+// the audio layer worded the reason, and it must have given one.
+void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, qsizetype boxes,
+                  const char* afterName = nullptr);
 
 // A game of a wrong answer, the cheat and a right answer with Sound ticked, whose cues fail from
 // `failFrom` on (0 wrong, 1 cheat, 2 right), each with its error box: it goes on and scores as if
@@ -49,6 +51,9 @@ struct CueGame {
     std::function<void(const char* cue, const std::function<void()>& click)> play =
         [](const char*, const std::function<void()>& click) { click(); };
     std::function<void()> afterTheFirstCue = [] {};
+    // What each failing cue's box says right after the file's name; none where the audio layer
+    // words the reason.
+    const char* afterName = nullptr;
 };
 void PlayAGame(TForm1& form, const BoxCloser& closer, const CueGame& game);
 

@@ -1,6 +1,6 @@
+#include "BrokenSoundFiles.h"
 #include "EMCIDeviceError.h"
 #include "NamedRow.h"
-#include "OggVorbisFile.h"
 #include "PlayCue.h"
 #include "SoundCue.h"
 #include "SoundFiles.h"
@@ -21,7 +21,6 @@
 #include <iterator>
 #include <random>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -217,33 +216,31 @@ INSTANTIATE_TEST_SUITE_P(Sound, PlayAfterTheEnd,
                                          EndedCase{"left_at_the_end", false, 1}),
                          RowName);
 
-struct FailureCase : NamedRow {
-    std::function<void(const fs::path& file)> prepare; // sets up right.wav
-    const char* text; // the message holds this; none for the audio layer's own words
-    bool touchesDevice;
-};
-
-class OpenFailure : public Sound, public testing::WithParamInterface<FailureCase> {};
+class OpenFailure : public Sound, public testing::WithParamInterface<BrokenSoundFile> {};
 
 TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
-    GetParam().prepare(Sounds() / "right.wav");
+    const BrokenSoundFile& row = GetParam();
+    row.make(Sounds() / "right.wav");
     const size_t filesBefore = OpenFiles();
     try {
         PlayCue(player_, SoundCue::Right);
         ADD_FAILURE() << "no error raised";
     } catch (const EMCIDeviceError& error) {
         const std::string text = error.what();
-        if (GetParam().text != nullptr) {
-            EXPECT_NE(text.find(GetParam().text), std::string::npos) << text;
-        } else {
-            EXPECT_FALSE(text.empty());
-            EXPECT_NE(text, "Unknown error code");
+        // Named where it lies, followed by the row's words where it has them; where not, the
+        // audio layer worded the reason, and it must have given one.
+        const std::string named = (Sounds() / "right.wav").string();
+        EXPECT_NE(text.find(named + (row.afterName != nullptr ? row.afterName : "")),
+                  std::string::npos)
+            << text;
+        if (row.afterName == nullptr) {
+            EXPECT_EQ(text.find("Unknown error code"), std::string::npos) << text;
         }
     }
     EXPECT_FALSE(player_.IsOpen());
     EXPECT_TRUE(AudioIsDown());
     EXPECT_EQ(OpenFiles(), filesBefore);
-    EXPECT_EQ(fs::exists(Capture()), GetParam().touchesDevice);
+    EXPECT_EQ(fs::exists(Capture()), row.opensDevice);
 
     NextCapture(); // back on the disk driver, which a row may have taken away
     const Samples sound = TestSound(0.05, 4);
@@ -253,104 +250,21 @@ TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
     EXPECT_TRUE(AudioIsDown());
 }
 
-std::string GoodWave() {
-    return WaveBytes(TestSound(0.05, 5), Rate);
-}
+INSTANTIATE_TEST_SUITE_P(SoundFile, OpenFailure, testing::ValuesIn(BrokenSoundFiles()), RowName);
 
-INSTANTIATE_TEST_SUITE_P(
-    Sound, OpenFailure,
-    testing::Values(
-        FailureCase{"missing_file", [](const fs::path&) {}, "right.wav: No such file", false},
-        FailureCase{"zero_byte_file", [](const fs::path& file) { WriteFile(file, ""); },
-                    "right.wav is empty", false},
-        FailureCase{"folder_named_like_the_file",
-                    [](const fs::path& file) { fs::create_directory(file); },
-                    "right.wav: Is a directory", false},
-        FailureCase{"text_file",
-                    [](const fs::path& file) { WriteFile(file, "Not a sound at all.\n"); }, nullptr,
-                    true},
-        FailureCase{"truncated_header",
-                    [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 30)); },
-                    nullptr, true},
-        FailureCase{"truncated_samples",
-                    [](const fs::path& file) {
-                        const std::string wave = GoodWave();
-                        WriteFile(file, wave.substr(0, wave.size() - 100));
-                    },
-                    nullptr, true},
-        // SDL_mixer once left such a file open: "RIFF" and "WAVE" are what it looks for.
-        FailureCase{"riff_lookalike", [](const fs::path& file) { WriteFile(file, "RIWAVE"); },
-                    nullptr, true},
-        // SDL_mixer recognises the voice file but gives no reason when it finds no sound in it.
-        FailureCase{"undecodable_voice_file",
-                    [](const fs::path& file) {
-                        WriteFile(file,
-                                  std::string("Creative Voice File\x1a") + std::string(30, '\0'));
-                    },
-                    "Unknown error code", true},
-        // At these rates a small file would be hours of sound, blocking the window as long.
-        FailureCase{"wave_at_1_hz",
-                    [](const fs::path& file) { WriteFile(file, WaveBytes(TestSound(0.5, 13), 1)); },
-                    "right.wav: its header declares a sample rate of 1 Hz", false},
-        FailureCase{
-            "wave_just_below_4000_hz",
-            [](const fs::path& file) { WriteFile(file, WaveBytes(TestSound(0.05, 14), 3999)); },
-            "sample rate of 3999 Hz", false},
-        FailureCase{
-            "wave_just_above_384000_hz",
-            [](const fs::path& file) { WriteFile(file, WaveBytes(TestSound(0.05, 15), 384001)); },
-            "sample rate of 384001 Hz", false},
-        FailureCase{"aiff_at_2_hz",
-                    [](const fs::path& file) { WriteFile(file, AiffBytes(TestSound(0.5, 16), 2)); },
-                    "right.wav: its header declares a sample rate of 2 Hz", false},
-        FailureCase{"aiff_at_0_hz",
-                    [](const fs::path& file) { WriteFile(file, AiffBytes(TestSound(0.5, 18), 0)); },
-                    "right.wav: its header declares a sample rate of 0 Hz", false},
-        // Neither ever ends: read whole, as a sound file is, they filled the memory.
-        FailureCase{"link_to_dev_zero",
-                    [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-                    "right.wav is a device, not a sound file", false},
-        FailureCase{"link_to_dev_urandom",
-                    [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); },
-                    "right.wav is a device, not a sound file", false},
-        // Opening it to read waited for a writer that never came.
-        FailureCase{"fifo_nobody_writes",
-                    [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
-                    "right.wav is a pipe or a socket, not a sound file", false},
-        // Two gigabytes of zeros behind a true header, taking no room on the disk.
-        FailureCase{"sparse_2_gib_wave",
-                    [](const fs::path& file) {
-                        constexpr uint32_t Size = 0x80000000u;
-                        WriteFile(file, WaveHeader(Size - 44, Rate));
-                        fs::resize_file(file, Size);
-                    },
-                    "right.wav is too large to play: over 32 MB", false},
-        // Twenty minutes of 8 kHz 8-bit sound in 10 MB: at the device's rate, 200 MB.
-        FailureCase{"twenty_minutes_of_8_bit_wave",
-                    [](const fs::path& file) {
-                        constexpr uint32_t Bytes = 8000 * 60 * 20;
-                        std::string header = WaveHeader(Bytes, 8000);
-                        header[32] = 1; // one byte a frame
-                        header[34] = 8; // eight bits a sample
-                        header.replace(28, 4,
-                                       std::string("\x40\x1f\0\0", 4)); // 8000 bytes a second
-                        WriteFile(file, header);
-                        fs::resize_file(file, header.size() + Bytes);
-                    },
-                    "right.wav is too long a sound to play", true},
-        // Half a second of Ogg Vorbis that says it is sampled once a second: eight hours.
-        FailureCase{"ogg_at_1_hz",
-                    [](const fs::path& file) {
-                        WriteFile(file, OggVorbisBytes(TestSound(0.5, 19), 8000, 1));
-                    },
-                    "right.wav is too long a sound to play", true},
-        FailureCase{"no_usable_audio_driver",
-                    [](const fs::path& file) {
-                        WriteFile(file, GoodWave());
-                        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-                    },
-                    nullptr, false}),
-    RowName);
+// What the player meets that is no broken file: no file at all, and no audio driver to play a
+// good one.
+const BrokenSoundFile NoFileOrNoDriver[] = {
+    {"missing_file", [](const fs::path&) {}, ": No such file", false},
+    {"no_usable_audio_driver",
+     [](const fs::path& file) {
+         WriteWave(file, TestSound(0.05, 5));
+         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+     },
+     nullptr, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sound, OpenFailure, testing::ValuesIn(NoFileOrNoDriver), RowName);
 
 struct RateCase : NamedRow {
     std::function<std::string(const Samples&)> bytes;
