@@ -13,12 +13,13 @@ void Require(bool condition) {
     }
 }
 
-const std::filesystem::path& WriteSoundInput(const char* name, const uint8_t* data, size_t size) {
+std::filesystem::path WriteSoundInput(const char* name, const uint8_t* data, size_t size) {
     static const TempFolder folder("tovix-fuzz");
-    std::ofstream out(folder.Path() / name, std::ios::binary | std::ios::trunc);
+    const std::filesystem::path file = folder.Path() / name;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Require(out.good());
-    return folder.Path();
+    return file;
 }
 
 void TakesItOrSaysWhy(const std::function<void()>& attempt) {

@@ -14,9 +14,9 @@ inline constexpr size_t MaxSoundInput = 64 * 1024;
 // Stops the run, which libFuzzer reports as a crash with its input, where `condition` is false.
 void Require(bool condition);
 
-// Writes the input over `name` in the run's folder, which is removed at the run's end, and
-// returns the folder.
-const std::filesystem::path& WriteSoundInput(const char* name, const uint8_t* data, size_t size);
+// Writes the input over `name` in the run's folder, which holds nothing else and is removed at the
+// run's end, and returns the file's path.
+std::filesystem::path WriteSoundInput(const char* name, const uint8_t* data, size_t size);
 
 // Runs `attempt`; the sound code may refuse the file only with an EMCIDeviceError that has a text.
 void TakesItOrSaysWhy(const std::function<void()>& attempt);

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > MaxSoundInput) {
         return -1;
     }
-    const std::filesystem::path file = WriteSoundInput("right.wav", data, size) / "right.wav";
+    const std::filesystem::path file = WriteSoundInput("right.wav", data, size);
     TakesItOrSaysWhy([&file] {
         const SoundFile sound = OpenDecodableSound(file);
         const Chunk chunk = DecodeSound(sound.get(), file);

@@ -36,8 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > MaxSoundInput) {
         return -1;
     }
-    // The folder the player looks in holds only this input, under the right answer's name.
-    TMediaPlayer player({WriteSoundInput(CueFileName(SoundCue::Right), data, size)});
+    // The player looks in the input's folder, which holds only the input, under the right
+    // answer's name.
+    TMediaPlayer player({WriteSoundInput(CueFileName(SoundCue::Right), data, size).parent_path()});
     TakesItOrSaysWhy([&player] { PlayCue(player, SoundCue::Right); });
     Require(!player.IsOpen());
     Require(SDL_WasInit(SDL_INIT_AUDIO) == 0);
