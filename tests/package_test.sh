@@ -14,19 +14,18 @@ source=$1 build=$2 cmake=$3 project_version=$4 app_id=$5 libdir=$6
 
 source "${BASH_SOURCE[0]%/*}/script_checks.sh"
 
-# The copy holds the source as a fresh clone would, with the working tree's changes but without
-# build folders; the source package lands in the folder above it.
+# What a source package leaves out: dpkg-source's own patterns and those debian/source/options
+# adds. The copy the package is made from leaves out the same, and the build folder.
+mapfile -t dpkg_ignores < <(perl -MDpkg::Source::Package=get_default_tar_ignore_pattern \
+  -e 'print "$_\n" for get_default_tar_ignore_pattern()')
+mapfile -t our_ignores < <(sed -n 's/^tar-ignore *= *"\(.*\)"$/\1/p' "$source/debian/source/options")
+((${#dpkg_ignores[@]} > 0 && ${#our_ignores[@]} > 0)) || fail "no source package exclusions read"
+excludes=()
+for pattern in "${dpkg_ignores[@]}" "${our_ignores[@]}"; do excludes+=("--exclude=$pattern"); done
 copy="$work/packaging/tovix"
 mkdir -p "$copy"
 build_in_source=$(realpath -m --relative-to="$source" "$build")
-if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git -C "$source" ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do
-      if [[ -e $source/$file && $file != "$build_in_source"/* ]]; then printf '%s\0' "$file"; fi
-    done | tar -C "$source" --null -T - -cf - | tar -C "$copy" -xf -
-else
-  tar -C "$source" --exclude-vcs --exclude="./$build_in_source" -cf - . | tar -C "$copy" -xf -
-fi
+tar -C "$source" "${excludes[@]}" --exclude="./$build_in_source" -cf - . | tar -C "$copy" -xf -
 
 # The project is its own upstream: a native source package at the project's version.
 version=$(dpkg-parsechangelog -l "$copy/debian/changelog" -S Version)
@@ -59,15 +58,25 @@ source_changes="$work/packaging/tovix_${version}_source.changes"
 present "$dsc"
 present "$source_changes"
 
-# The source package is whole: unpacked, it is the tree it was made from, but for what
-# dpkg-source leaves out of every source package (here the version control's ignore list).
+# The source package is whole: unpacked, it is the tree it was made from; and in a clone, it
+# holds every file under version control but the version control's own.
 rebuild="$work/rebuild"
 tree="$rebuild/tovix-$version"
 mkdir -p "$rebuild"
 dpkg-source -x "$dsc" "$tree" >"$work/unpack.log" 2>&1 || { cat "$work/unpack.log" >&2; exit 1; }
-if ! diff -r --exclude=.gitignore "$work/tree" "$tree" >"$work/source.diff"; then
+if ! diff -r "$work/tree" "$tree" >"$work/source.diff"; then
   fail "the unpacked source package differs from its tree:
 $(cat "$work/source.diff")"
+fi
+if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  vcs_excludes=()
+  for pattern in "${dpkg_ignores[@]}"; do vcs_excludes+=("--exclude=$pattern"); done
+  git -C "$source" ls-files -z | tar -C "$source" --null -T - "${vcs_excludes[@]}" -cf - |
+    tar -tf - | sort >"$work/tracked"
+  (cd "$tree" && find . ! -type d -printf '%P\n' | sort) >"$work/packaged"
+  left_out=$(comm -23 "$work/tracked" "$work/packaged")
+  [[ -z $left_out ]] || fail "the source package leaves out files under version control:
+$left_out"
 fi
 
 package "$tree" "$work/build.log" -b --jobs=auto
