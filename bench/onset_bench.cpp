@@ -10,6 +10,7 @@
 #include "WaveLayout.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>

@@ -1,6 +1,7 @@
 // Drives the quiz with a stream of player actions and checks that its rules always hold.
 #include "quiz.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

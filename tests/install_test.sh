@@ -64,10 +64,21 @@ if ! report=$(desktop-file-validate "$usr/share/applications/$app_id.desktop" 2>
 fi
 grep -qx "Exec=tovix" "$usr/share/applications/$app_id.desktop" || fail "desktop entry: Exec"
 grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "desktop entry: Icon"
-if ! report=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$app_id.metainfo.xml" 2>&1) ||
-  grep -Eq '^[EWIP]: ' <<<"$report"; then
-  fail "AppStream metadata does not validate cleanly: $report"
+# But for two findings the metadata cannot avoid: AppStream before 1.0 does not know the
+# <developer> element that later versions ask for in place of <developer_name>, and from 1.0 on
+# it asks for a home page, which the project has not yet (TOVIX_HOMEPAGE_URL).
+metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
+unavoidable=()
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+if dpkg --compare-versions "$appstream_version" lt 1.0; then
+  unavoidable+=("^I: $app_id:[0-9]+: unknown-tag developer\$")
+elif ! grep -q '<url type="homepage">' "$metainfo"; then
+  unavoidable+=("^W: $app_id:~: url-homepage-missing\$")
 fi
+report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || true
+findings=$(grep -E '^[EWIP]: ' <<<"$report" || true)
+for finding in "${unavoidable[@]}"; do findings=$(grep -Ev "$finding" <<<"$findings" || true); done
+[[ -z $findings ]] || fail "AppStream metadata does not validate cleanly: $report"
 
 # The software centre's catalogue, composed from the installed tree as a distribution composes
 # it, takes the component with its icon and without a hint.

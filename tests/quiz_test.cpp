@@ -1,6 +1,7 @@
 #include "NamedRow.h"
 #include "quiz.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
