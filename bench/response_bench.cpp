@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <stdexcept>
 
 namespace {

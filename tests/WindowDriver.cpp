@@ -3,7 +3,10 @@
 #include <QEvent>
 #include <QTest>
 #include <SDL.h>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 bool ShowActive(QWidget& window) {
     window.show();

@@ -8,10 +8,12 @@
 #include "SoundFolders.h"
 #include "TMediaPlayer.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 

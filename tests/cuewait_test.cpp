@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 

@@ -8,7 +8,12 @@
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <ranges>
+#include <string>
+#include <utility>
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

@@ -1,7 +1,11 @@
 #include "NamedRow.h"
 #include "SpinText.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace {
 

@@ -23,6 +23,8 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 namespace {
 

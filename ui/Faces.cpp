@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
