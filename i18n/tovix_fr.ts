@@ -88,11 +88,6 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
         <translation>%1 est trop gros pour être joué : plus de %2 Mo</translation>
     </message>
     <message>
-        <source>%1 is too long a sound to play</source>
-        <extracomment>%1 is a sound file.</extracomment>
-        <translation>%1 est un son trop long pour être joué</translation>
-    </message>
-    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Impossible de charger le module audio&#xa0;: %2</translation>
@@ -121,6 +116,26 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>son en-tête déclare une fréquence d&apos;échantillonnage impossible, hors des %1 à %2 Hz des vrais sons</translation>
+    </message>
+    <message>
+        <source>its header declares more sound than the file holds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>son en-tête déclare plus de son que le fichier n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>%1 is not a wave, AIFF, Ogg, FLAC or MP3 file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 n&apos;est pas un fichier WAV, AIFF, Ogg, FLAC ou MP3</translation>
+    </message>
+    <message>
+        <source>%1 does not say how long it lasts</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 n&apos;indique pas sa durée</translation>
+    </message>
+    <message>
+        <source>%1 lasts longer than a minute</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 dure plus d&apos;une minute</translation>
     </message>
 </context>
 <context>

@@ -88,11 +88,6 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <translation>%1 é grande demais para tocar: mais de %2 MB</translation>
     </message>
     <message>
-        <source>%1 is too long a sound to play</source>
-        <extracomment>%1 is a sound file.</extracomment>
-        <translation>%1 é um som longo demais para tocar</translation>
-    </message>
-    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Não foi possível carregar o módulo de som: %2</translation>
@@ -121,6 +116,26 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>o cabeçalho declara uma taxa de amostragem impossível, fora dos %1 a %2 Hz dos sons reais</translation>
+    </message>
+    <message>
+        <source>its header declares more sound than the file holds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>o cabeçalho declara mais som do que o arquivo contém</translation>
+    </message>
+    <message>
+        <source>%1 is not a wave, AIFF, Ogg, FLAC or MP3 file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 não é um arquivo WAV, AIFF, Ogg, FLAC ou MP3</translation>
+    </message>
+    <message>
+        <source>%1 does not say how long it lasts</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 não informa quanto tempo dura</translation>
+    </message>
+    <message>
+        <source>%1 lasts longer than a minute</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 dura mais de um minuto</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 // its own that the program loads when sounds are first wanted.
 #include "AudioDevice.h"
 #include "EMCIDeviceError.h"
-#include "LoadLimits.h"
 #include "SoundDecoder.h"
 #include "SoundModule.h"
 
@@ -19,8 +18,8 @@ void KeepAlsaQuiet(const char*, int, const char*, int, const char*, ...) {}
 
 class SdlSound final : public OpenSound {
 public:
-    SdlSound(std::unique_ptr<AudioDevice> device, Chunk chunk)
-        : device_(std::move(device)), chunk_(std::move(chunk)) {}
+    SdlSound(std::unique_ptr<AudioDevice> device, DecodableSound sound, Music music)
+        : device_(std::move(device)), sound_(std::move(sound)), music_(std::move(music)) {}
     ~SdlSound() override {
         // A sound server drops what it has not yet played when the device closes: let the end
         // of a sound that played to its end reach the speaker first.
@@ -32,33 +31,35 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     bool Start() override {
-        channel_ = Mix_PlayChannel(-1, chunk_.get(), 0);
-        return channel_ >= 0;
+        if (Mix_PlayMusic(music_.get(), 1) != 0) {
+            return false;
+        }
+        started_ = true;
+        return true;
     }
-    bool Started() const override { return channel_ >= 0; }
-    bool IsPlaying() const override {
-        return channel_ >= 0 && Mix_Playing(channel_) != 0 &&
-               Mix_GetChunk(channel_) == chunk_.get();
+    bool Started() const override { return started_; }
+    // The device plays this sound alone.
+    bool IsPlaying() const override { return started_ && Mix_PlayingMusic() != 0; }
+    std::chrono::milliseconds PlayingTime() const override {
+        return std::chrono::ceil<std::chrono::milliseconds>(
+            std::chrono::duration<double>(Mix_MusicDuration(music_.get())));
     }
-    std::chrono::milliseconds PlayingTime() const override { return device_->PlayingTime(*chunk_); }
 
 private:
-    // The sound goes before its device.
+    // The music goes before the file it reads, and both before their device.
     std::unique_ptr<AudioDevice> device_;
-    Chunk chunk_;
-    int channel_ = -1; // the channel of the latest playback, -1 before the first
+    DecodableSound sound_;
+    Music music_;
+    bool started_ = false;
 };
 
 class SdlSoundModule final : public SoundModule {
 public:
     // SDL loads the same ALSA library by name when it looks for a device, so it finds this set.
-    SdlSoundModule() {
-        snd_lib_error_set_handler(KeepAlsaQuiet);
-        InstallLoadLimits();
-    }
+    SdlSoundModule() { snd_lib_error_set_handler(KeepAlsaQuiet); }
 
     std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const override {
-        SoundFile sound = OpenDecodableSound(file);
+        DecodableSound sound = OpenDecodableSound(file);
         std::unique_ptr<AudioDevice> device;
         try {
             device = std::make_unique<AudioDevice>();
@@ -66,7 +67,8 @@ public:
             // SDL's texts for a missing sound server or card do not say which sound failed.
             throw EMCIDeviceError(CannotPlayWording, file.string(), error.Why());
         }
-        return std::make_unique<SdlSound>(std::move(device), DecodeSound(sound.get(), file));
+        Music music = LoadSound(sound, file);
+        return std::make_unique<SdlSound>(std::move(device), std::move(sound), std::move(music));
     }
 };
 

@@ -14,7 +14,7 @@ class OpenSound {
 public:
     virtual ~OpenSound() = default;
 
-    // Starts the sound from its beginning; false when the mixer has no channel for it.
+    // Starts the sound from its beginning; false when the mixer cannot play it.
     virtual bool Start() = 0;
     // A start has succeeded on this device.
     virtual bool Started() const = 0;
@@ -26,8 +26,8 @@ public:
 
 class SoundModule {
 public:
-    // Reads the file, then opens the device on it. Raises EMCIDeviceError, with nothing left
-    // open, when either fails.
+    // Checks the file's header, then opens the device and prepares the sound to stream. Raises
+    // EMCIDeviceError, with nothing left open, when any of these fails.
     virtual std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const = 0;
 
 protected:

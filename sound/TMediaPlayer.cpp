@@ -85,14 +85,10 @@ std::filesystem::path TMediaPlayer::locate() const {
 
 void TMediaPlayer::waitForEnd() {
     // The sound may have just begun, so allow its whole length.
-    const auto wholeSound = sound_->PlayingTime() + std::chrono::milliseconds(WaitMarginMs);
-    const bool capped = wholeSound > LongestWait;
-    const auto deadline = std::chrono::steady_clock::now() + (capped ? LongestWait : wholeSound);
+    const auto deadline = std::chrono::steady_clock::now() + sound_->PlayingTime() +
+                          std::chrono::milliseconds(WaitMarginMs);
     for (auto now = std::chrono::steady_clock::now(); IsPlaying() && now < deadline;
          now = std::chrono::steady_clock::now()) {
         Pause(std::min(PollInterval, std::chrono::ceil<std::chrono::milliseconds>(deadline - now)));
-    }
-    if (capped && IsPlaying()) {
-        Close();
     }
 }

@@ -13,7 +13,7 @@
 class OpenSound;
 class SoundModule;
 
-// Plays one wave file through SDL_mixer. SDL's audio and the device live only from Open to
+// Plays one sound file through SDL_mixer. SDL's audio and the device live only from Open to
 // Close, so nothing of SDL is running between sounds; SDL itself is loaded, with the sound
 // module, by LoadModule or else the first Open of the run. Not for use by two players at once.
 class TMediaPlayer {
@@ -33,9 +33,6 @@ public:
     bool AutoRewind = true;
     // The next Play returns only when the sound has ended; every Play clears it.
     bool Wait = false;
-    // The longest a waiting Play blocks, whatever the sound's length: a broken file may declare a
-    // sound of hours, and the window answers nothing while a cue plays. The sound stops there.
-    std::chrono::milliseconds LongestWait = std::chrono::minutes(1);
     // How a waiting Play passes the time, at most the time given, before it looks again whether
     // the sound has ended. It sleeps unless told otherwise: a window serves its events instead,
     // so that it keeps painting and answering the desktop while a cue plays. It may Close the
@@ -55,7 +52,7 @@ public:
     void Open();
     // Plays from the current position: a playback under way carries on, and one that has ended
     // is played again only with AutoRewind. Failures go unreported; closed, it does nothing. A
-    // wait that reaches LongestWait closes the device.
+    // wait lasts at most the sound's declared length and WaitMarginMs.
     void Play();
     // Stops the sound and releases the device and SDL's audio; closed, it does nothing. A sound
     // that has played to its end is first given the device's buffer time to be heard whole.

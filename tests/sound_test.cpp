@@ -289,18 +289,6 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"aiff_at_44100_hz", [](const Samples& sound) { return AiffBytes(sound, 44100); }}),
     RowName);
 
-// However long a sound says it is, a cue blocks no longer than the player's longest wait.
-TEST_F(Sound, AWaitingPlayStopsTheSoundAtTheLongestWait) {
-    RealTime();
-    const Samples sound = TestSound(5, 18);
-    WriteWave(Sounds() / "right.wav", sound);
-    player_.LongestWait = std::chrono::milliseconds(100);
-    PlayCue(player_, SoundCue::Right);
-    EXPECT_FALSE(player_.IsOpen());
-    EXPECT_TRUE(AudioIsDown());
-    EXPECT_LT(Captured().size() / OutputChannels, sound.size() / 2) << "the sound was cut short";
-}
-
 TEST_F(Sound, TwoCuesInARowEachOpenAndCloseTheDevice) {
     const Samples right = TestSound(0.05, 6);
     const Samples wrong = TestSound(0.05, 7);
@@ -432,8 +420,8 @@ TEST_F(Sound, AWaitingPlayGivesUpOnAPausedDevice) {
     player_.Play();
     // SDL_mixer marks a pause with SDL's clock, which reads 0 in SDL's first millisecond.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    Mix_Pause(-1);
-    ASSERT_EQ(Mix_Paused(-1), 1);
+    Mix_PauseMusic();
+    ASSERT_EQ(Mix_PausedMusic(), 1);
     player_.Wait = true;
 
     const auto start = Clock::now();
