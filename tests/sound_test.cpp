@@ -1,5 +1,6 @@
 #include "BrokenSoundFiles.h"
 #include "EMCIDeviceError.h"
+#include "GoodSoundFiles.h"
 #include "NamedRow.h"
 #include "PlayCue.h"
 #include "SoundCue.h"
@@ -265,6 +266,34 @@ const BrokenSoundFile NoFileOrNoDriver[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Sound, OpenFailure, testing::ValuesIn(NoFileOrNoDriver), RowName);
+
+class GoodFile : public Sound, public testing::WithParamInterface<GoodSoundFile> {};
+
+// Played through the disk driver as fast as it goes, a minute of sound takes a second or two; the
+// time between its loud ends shows the whole file was read, at its own rate.
+TEST_P(GoodFile, PlaysWholeToItsEnd) {
+    GetParam().make(Sounds() / "right.wav");
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_TRUE(AudioIsDown());
+
+    const Samples capture = Captured();
+    const size_t frames = capture.size() / OutputChannels;
+    auto loud = [&](size_t frame) { return std::abs(capture[frame * OutputChannels]) > 1000; };
+    size_t first = 0;
+    while (first < frames && !loud(first)) {
+        ++first;
+    }
+    size_t last = frames;
+    while (last > first && !loud(last - 1)) {
+        --last;
+    }
+    // From the start's edge to the end's, as the device's silence comes before the sound. SDL_mixer
+    // 2.6 leaves unplayed what its resampler still holds when a wave ends, which is more the lower
+    // the file's rate: within 70 ms.
+    EXPECT_NEAR(static_cast<double>(last - first) / Rate, GoodSoundSeconds, 0.07);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundFile, GoodFile, testing::ValuesIn(GoodSoundFiles()), RowName);
 
 struct RateCase : NamedRow {
     std::function<std::string(const Samples&)> bytes;
