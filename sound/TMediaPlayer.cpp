@@ -73,8 +73,9 @@ bool TMediaPlayer::IsPlaying() const {
 std::filesystem::path TMediaPlayer::locate() const {
     for (const auto& folder : searchFolders_) {
         auto candidate = folder / FileName;
+        // A link is the file there even if it leads nowhere: opening it says why it cannot play.
         std::error_code error;
-        if (std::filesystem::exists(candidate, error)) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) {
             return candidate;
         }
     }

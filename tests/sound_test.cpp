@@ -484,6 +484,42 @@ TEST_F(Sound, ProgramsSoundsFolderServesWhenTheWorkingDirectoryLacksTheFile) {
     EXPECT_EQ(Occurrences(Captured(), shipped), 1);
 }
 
+struct BrokenLinkCase : NamedRow {
+    void (*make)(const fs::path& link);
+    const char* reason;
+};
+
+class BrokenLink : public Sound, public testing::WithParamInterface<BrokenLinkCase> {};
+
+// A parent's link under a cue's name is their file, even when it leads nowhere: its box names it,
+// rather than the next folder's sound playing in its place.
+TEST_P(BrokenLink, IsNamedInsteadOfTheNextFoldersFile) {
+    const fs::path link = Folder("first") / "right.wav";
+    GetParam().make(link);
+    WriteWave(Folder("second") / "right.wav", TestSound(0.05, 19));
+    TMediaPlayer player({Folder("first"), Folder("second")});
+    try {
+        PlayCue(player, SoundCue::Right);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Couldn't open " + link.string() + ": " + GetParam().reason);
+    }
+    EXPECT_FALSE(fs::exists(Capture()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, BrokenLink,
+    testing::Values(BrokenLinkCase{"dangling",
+                                   [](const fs::path& link) {
+                                       fs::create_symlink(link.parent_path() / "gone.wav", link);
+                                   },
+                                   "No such file or directory"},
+                    BrokenLinkCase{"looping",
+                                   [](const fs::path& link) { fs::create_symlink(link, link); },
+                                   "Too many levels of symbolic links"}),
+    RowName);
+
 TEST_F(Sound, OpenFailsWhenNoFolderHoldsTheFile) {
     TMediaPlayer player({fs::path(), Folder("other")});
     const WorkingDirectory inside(Folder("empty"));
