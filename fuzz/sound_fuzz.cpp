@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TMediaPlayer player({WriteSoundInput(CueFileName(SoundCue::Right), data, size).parent_path()});
     TakesItOrSaysWhy([&player] { PlayCue(player, SoundCue::Right); });
     Require(!player.IsOpen());
+    player.FinishClosing();
     Require(SDL_WasInit(SDL_INIT_AUDIO) == 0);
     Require(Mix_QuerySpec(nullptr, nullptr, nullptr) == 0);
     return 0;

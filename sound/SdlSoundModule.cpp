@@ -1,6 +1,7 @@
 // The sound module: the player's device and sound on SDL2 and SDL2_mixer, built as a library of
 // its own that the program loads when sounds are first wanted.
 #include "AudioDevice.h"
+#include "DeviceCloser.h"
 #include "EMCIDeviceError.h"
 #include "SoundDecoder.h"
 #include "SoundModule.h"
@@ -18,14 +19,19 @@ void KeepAlsaQuiet(const char*, int, const char*, int, const char*, ...) {}
 
 class SdlSound final : public OpenSound {
 public:
-    SdlSound(std::unique_ptr<AudioDevice> device, DecodableSound sound, Music music)
-        : device_(std::move(device)), sound_(std::move(sound)), music_(std::move(music)) {}
+    SdlSound(std::unique_ptr<AudioDevice> device, DecodableSound sound, Music music,
+             DeviceCloser& closer)
+        : device_(std::move(device)), sound_(std::move(sound)), music_(std::move(music)),
+          closer_(closer) {}
     ~SdlSound() override {
         // A sound server drops what it has not yet played when the device closes: let the end
-        // of a sound that played to its end reach the speaker first.
+        // of a sound that played to its end reach the speaker first, so that the cue is over
+        // when its wait returns.
         if (Started() && !IsPlaying()) {
-            SDL_Delay(static_cast<Uint32>(device_->PlayOutTime().count()));
+            SDL_Delay(static_cast<Uint32>(AudioDevice::PlayOutTime().count()));
         }
+        music_.reset();
+        closer_.Close(std::move(device_));
     }
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -50,6 +56,7 @@ private:
     std::unique_ptr<AudioDevice> device_;
     DecodableSound sound_;
     Music music_;
+    DeviceCloser& closer_;
     bool started_ = false;
 };
 
@@ -60,6 +67,7 @@ public:
 
     std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const override {
         DecodableSound sound = OpenDecodableSound(file);
+        closer_.Finish();
         std::unique_ptr<AudioDevice> device;
         try {
             device = std::make_unique<AudioDevice>();
@@ -68,13 +76,19 @@ public:
             throw EMCIDeviceError(CannotPlayWording, file.string(), error.Why());
         }
         Music music = LoadSound(sound, file);
-        return std::make_unique<SdlSound>(std::move(device), std::move(sound), std::move(music));
+        return std::make_unique<SdlSound>(std::move(device), std::move(sound), std::move(music),
+                                          closer_);
     }
+    bool DeviceClosing() const override { return closer_.Closing(); }
+    void FinishClosing() const override { closer_.Finish(); }
+
+private:
+    mutable DeviceCloser closer_;
 };
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const SoundModule* tovix_sound_module_v2() {
+extern "C" __attribute__((visibility("default"))) const SoundModule* tovix_sound_module_v3() {
     static const SdlSoundModule module;
     return &module;
 }

@@ -22,7 +22,10 @@ TMediaPlayer::TMediaPlayer(std::vector<std::filesystem::path> searchFolders,
                            std::filesystem::path soundModule)
     : searchFolders_(std::move(searchFolders)), soundModuleFile_(std::move(soundModule)) {}
 
-TMediaPlayer::~TMediaPlayer() = default;
+TMediaPlayer::~TMediaPlayer() {
+    Close();
+    FinishClosing();
+}
 
 void TMediaPlayer::LoadModule() noexcept {
     if (soundModule_ != nullptr) {
@@ -39,6 +42,10 @@ void TMediaPlayer::Open() {
     Close();
     if (soundModule_ == nullptr) {
         soundModule_ = &LoadSoundModule(soundModuleFile_);
+    }
+    // The last cue's device may still be closing; the window goes on answering meanwhile.
+    while (soundModule_->DeviceClosing()) {
+        Pause(PollInterval);
     }
     sound_ = soundModule_->Open(locate());
 }
@@ -64,6 +71,12 @@ void TMediaPlayer::Play() {
 
 void TMediaPlayer::Close() {
     sound_.reset();
+}
+
+void TMediaPlayer::FinishClosing() const {
+    if (soundModule_ != nullptr) {
+        soundModule_->FinishClosing();
+    }
 }
 
 bool TMediaPlayer::IsPlaying() const {

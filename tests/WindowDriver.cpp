@@ -59,6 +59,7 @@ void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, 
     }
     EXPECT_LE(text.back().unicode(), u'.') << text.toStdString();
     EXPECT_FALSE(form.MediaPlayer1.IsOpen());
+    form.MediaPlayer1.FinishClosing();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 

@@ -153,6 +153,7 @@ TEST_F(DuringACue, ClosingTheWindowStopsTheCueAndEndsTheProgram) {
     EXPECT_TRUE(duringCue.Ran()) << "no timer ran during the cue";
     EXPECT_FALSE(form_.isVisible());
     EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
+    form_.MediaPlayer1.FinishClosing();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_LT(SecondsHeard(), 0.5 * CueSeconds) << "the cue played on after the window closed";
     EXPECT_TRUE(closer_.Seen().isEmpty());

@@ -67,7 +67,16 @@ void WriteWave(const fs::path& path, const Samples& sound) {
     WriteFile(path, WaveBytes(sound, Rate));
 }
 
+// Waits for the device of the last cue, which closes on a thread of its own: only then has the
+// disk driver written all it played, and SDL's audio quit.
+void WaitForTheDeviceToClose() {
+    TMediaPlayer player;
+    player.LoadModule();
+    player.FinishClosing();
+}
+
 Samples ReadCapture(const fs::path& path) {
+    WaitForTheDeviceToClose();
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     Samples samples(bytes.size() / 2);
@@ -115,6 +124,7 @@ int Occurrences(const Samples& capture, const Samples& sound) {
 }
 
 bool AudioIsDown() {
+    WaitForTheDeviceToClose();
     return SDL_WasInit(SDL_INIT_AUDIO) == 0 && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
 }
 
@@ -402,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "invalid ELF header"},
                     ModuleCase{"a_library_without_the_entry_point",
                                [](const fs::path&) { return SdlLibrary(); },
-                               "undefined symbol: tovix_sound_module_v2"}),
+                               "undefined symbol: tovix_sound_module_v3"}),
     RowName);
 
 // Sets a signal to its default action for as long as it lives.
