@@ -137,6 +137,16 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
         <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 dauert länger als eine Minute</translation>
     </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>Es lässt sich kein Audiogerät finden: %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>Das Audiogerät (%1) lässt sich nicht öffnen: %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -137,6 +137,16 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
         <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 dura más de un minuto</translation>
     </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>No se encuentra ningún dispositivo de sonido: %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>No se puede abrir el dispositivo de sonido (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -137,6 +137,16 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
         <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 dure plus d&apos;une minute</translation>
     </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>Aucun périphérique audio n&apos;est disponible : %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>Le périphérique audio (%1) ne peut pas être ouvert : %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -137,6 +137,16 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 dura più di un minuto</translation>
     </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>Non si trova alcun dispositivo audio: %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>Il dispositivo audio (%1) non si può aprire: %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -137,6 +137,16 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 duurt langer dan een minuut</translation>
     </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>Er is geen geluidsapparaat te vinden: %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>Het geluidsapparaat (%1) kan niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

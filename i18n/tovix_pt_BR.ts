@@ -137,6 +137,16 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <extracomment>%1 is a sound file.</extracomment>
         <translation>%1 dura mais de um minuto</translation>
     </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>Nenhum dispositivo de som foi encontrado: %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>Não é possível abrir o dispositivo de som (%1): %2</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

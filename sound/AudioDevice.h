@@ -4,7 +4,8 @@
 
 // SDL's audio and the SDL_mixer device, held open for as long as this object lives. Opening it
 // initialises SDL's audio, and closing it quits that again, so that SDL runs only while a
-// sound is in use. Raises EMCIDeviceError when the device cannot be opened.
+// sound is in use. Raises EMCIDeviceError, in words that name the device rather than any sound,
+// when the device cannot be opened.
 class AudioDevice {
 public:
     AudioDevice();

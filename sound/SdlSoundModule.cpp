@@ -68,13 +68,7 @@ public:
     std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const override {
         DecodableSound sound = OpenDecodableSound(file);
         closer_.Finish();
-        std::unique_ptr<AudioDevice> device;
-        try {
-            device = std::make_unique<AudioDevice>();
-        } catch (const EMCIDeviceError& error) {
-            // SDL's texts for a missing sound server or card do not say which sound failed.
-            throw EMCIDeviceError(CannotPlayWording, file.string(), error.Why());
-        }
+        auto device = std::make_unique<AudioDevice>();
         Music music = LoadSound(sound, file);
         return std::make_unique<SdlSound>(std::move(device), std::move(sound), std::move(music),
                                           closer_);

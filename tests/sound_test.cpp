@@ -263,19 +263,35 @@ TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
 
 INSTANTIATE_TEST_SUITE_P(SoundFile, OpenFailure, testing::ValuesIn(BrokenSoundFiles()), RowName);
 
-// What the player meets that is no broken file: no file at all, and no audio driver to play a
-// good one.
-const BrokenSoundFile NoFileOrNoDriver[] = {
+// What the player meets that is no broken file: no file at all.
+const BrokenSoundFile NoFile[] = {
     {"missing_file", [](const fs::path&) {}, ": No such file", false},
-    {"no_usable_audio_driver",
-     [](const fs::path& file) {
-         WriteWave(file, TestSound(0.05, 5));
-         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-     },
-     nullptr, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sound, OpenFailure, testing::ValuesIn(NoFileOrNoDriver), RowName);
+INSTANTIATE_TEST_SUITE_P(Sound, OpenFailure, testing::ValuesIn(NoFile), RowName);
+
+// No audio driver to play a good file: the error blames the device and names no sound, which is
+// not at fault; the next cue, with a driver, plays.
+TEST_F(Sound, NoUsableAudioDriverIsTheDevicesFaultNotTheFiles) {
+    WriteWave(Sounds() / "right.wav", TestSound(0.05, 5));
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    try {
+        PlayCue(player_, SoundCue::Right);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(text.rfind("No sound device can be found: ", 0), 0u) << text;
+        EXPECT_EQ(text.find("right.wav"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_TRUE(AudioIsDown());
+
+    NextCapture();
+    const Samples sound = TestSound(0.05, 4);
+    WriteWave(Sounds() / "wrong.wav", sound);
+    PlayCue(player_, SoundCue::Wrong);
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+}
 
 class GoodFile : public Sound, public testing::WithParamInterface<GoodSoundFile> {};
 
