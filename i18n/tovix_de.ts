@@ -147,6 +147,21 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
         <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
         <translation>Das Audiogerät (%1) lässt sich nicht öffnen: %2</translation>
     </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>dafür ist nicht mehr genug Speicher frei</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 ist ein Ordner, keine Audiodatei</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>die Datei ist beschädigt, oder ihr Ton ist von einer Art, die sich nicht abspielen lässt</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

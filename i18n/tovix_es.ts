@@ -147,6 +147,21 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
         <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
         <translation>No se puede abrir el dispositivo de sonido (%1): %2</translation>
     </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>no queda memoria suficiente para ello</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 es una carpeta, no un archivo de sonido</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>el archivo está dañado, o su sonido es de un tipo que no se puede reproducir</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -147,6 +147,21 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
         <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
         <translation>Le périphérique audio (%1) ne peut pas être ouvert : %2</translation>
     </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>il ne reste pas assez de mémoire pour cela</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 est un dossier, pas un fichier son</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>le fichier est endommagé, ou son son est d&apos;un type qui ne peut pas être joué</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -147,6 +147,21 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
         <translation>Il dispositivo audio (%1) non si può aprire: %2</translation>
     </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>non resta memoria sufficiente per farlo</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 è una cartella, non un file audio</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>il file è danneggiato, oppure il suo suono è di un tipo che non si può riprodurre</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -147,6 +147,21 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
         <translation>Het geluidsapparaat (%1) kan niet worden geopend: %2</translation>
     </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>er is daarvoor niet genoeg geheugen meer vrij</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 is een map, geen geluidsbestand</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>het bestand is beschadigd, of het geluid is van een soort die niet kan worden afgespeeld</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -147,6 +147,21 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
         <translation>Não é possível abrir o dispositivo de som (%1): %2</translation>
     </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>não há memória suficiente para isso</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 é uma pasta, não um arquivo de som</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>o arquivo está danificado, ou o som é de um tipo que não pode ser tocado</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -66,6 +66,18 @@ void RefuseWhatCannotBeStreamed(SDL_RWops* sound, const SoundHeader& header,
     }
 }
 
+// Why a decoder could not read a file whose first bytes are of its format. Whatever the decoder's
+// own words, in English, the file is damaged or of a variant it does not know; only running out
+// of memory is another matter.
+Reason DecoderError() {
+    if (AudioLayerRanOutOfMemory()) {
+        return AudioLayerError();
+    }
+    //: The reason after "Cannot play %1: ", whatever the decoder found wrong in the file.
+    return Reason::Own(SOUND_TEXT(
+        "Sound", "the file is damaged, or its sound is of a kind that cannot be played"));
+}
+
 Mix_MusicType DecoderOf(SoundFormat format) {
     switch (format) {
     case SoundFormat::Wave:
@@ -107,8 +119,7 @@ Music LoadSound(const DecodableSound& sound, const std::filesystem::path& file) 
     // The file stays ours to close, after the music that reads it.
     Music music(Mix_LoadMUSType_RW(sound.file.get(), DecoderOf(sound.format), 0));
     if (!music) {
-        // The decoders' texts do not say which file they mean.
-        CannotPlay(file, AudioLayerError());
+        CannotPlay(file, DecoderError());
     }
     const double seconds = Mix_MusicDuration(music.get());
     if (!(seconds > 0)) {

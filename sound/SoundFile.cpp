@@ -37,7 +37,9 @@ namespace {
 // Refuses anything but a regular file: a device or a pipe may never end, or block the reader.
 void RequireRegularFile(const struct stat& status, const std::filesystem::path& path) {
     if (S_ISDIR(status.st_mode)) {
-        fail(CouldNotOpen, path, EISDIR);
+        //: %1 is a sound file.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is a folder, not a sound file"),
+                              path.string(), "");
     }
     if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
         //: %1 is a sound file.

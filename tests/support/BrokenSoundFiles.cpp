@@ -21,6 +21,8 @@ constexpr uint32_t Rate = 8000;
 constexpr const char* NotASound = " is not a wave, AIFF, Ogg, FLAC or MP3 file";
 constexpr const char* MoreThanItHolds = ": its header declares more sound than the file holds";
 constexpr const char* LongerThanACue = " lasts longer than a minute";
+constexpr const char* Damaged =
+    ": the file is damaged, or its sound is of a kind that cannot be played";
 
 // A quiet rising ramp: a broken file needs no sound worth hearing, only the same bytes each run.
 std::vector<int16_t> Ramp(size_t frames) {
@@ -80,7 +82,7 @@ const BrokenSoundFile Table[] = {
     {"text", [](const fs::path& file) { WriteFile(file, "Sound files go here.\n"); }, NotASound,
      false},
     {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); },
-     ": Is a directory", false},
+     " is a folder, not a sound file", false},
     // None of these ever ends: read whole, as a sound file is, the devices filled the memory, and
     // opening the pipe to read waited for a writer that never came.
     {"link_to_dev_zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
@@ -92,11 +94,11 @@ const BrokenSoundFile Table[] = {
     {"header_cut_after_riff",
      [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 4)); }, NotASound, false},
     {"header_cut_after_wave",
-     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 12)); }, nullptr, true},
+     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 12)); }, Damaged, true},
     {"header_cut_inside_format",
-     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 24)); }, nullptr, true},
+     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 24)); }, Damaged, true},
     {"header_cut_before_data_size",
-     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 40)); }, nullptr, true},
+     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 40)); }, Damaged, true},
     {"header_with_no_data", [](const fs::path& file) { WriteFile(file, WaveHeader(160, Rate)); },
      MoreThanItHolds, false},
     {"truncated_samples",
@@ -117,9 +119,9 @@ const BrokenSoundFile Table[] = {
      [](const fs::path& file) {
          WriteFile(file, std::string("OggS\0\x02", 6) + std::string(22, '\0'));
      },
-     nullptr, true},
+     Damaged, true},
     {"flac_signature_only",
-     [](const fs::path& file) { WriteFile(file, "fLaC" + std::string(38, '\0')); }, nullptr, true},
+     [](const fs::path& file) { WriteFile(file, "fLaC" + std::string(38, '\0')); }, Damaged, true},
     {"aiff_header_only", [](const fs::path& file) { WriteFile(file, AiffHeaderOnly()); },
      MoreThanItHolds, false},
     // A format SDL_mixer reads only whole, never in blocks.
