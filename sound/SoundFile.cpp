@@ -26,14 +26,6 @@ constexpr const char* CouldNotRead = SOUND_TEXT("Sound", "Couldn't read %1: %2")
     throw EMCIDeviceError(wording, path.string(), std::move(reason));
 }
 
-} // namespace
-
-void SoundFileCloser::operator()(SDL_RWops* file) const {
-    SDL_RWclose(file);
-}
-
-namespace {
-
 // Refuses anything but a regular file: a device or a pipe may never end, or block the reader.
 void RequireRegularFile(const struct stat& status, const std::filesystem::path& path) {
     if (S_ISDIR(status.st_mode)) {
@@ -54,6 +46,10 @@ void RequireRegularFile(const struct stat& status, const std::filesystem::path& 
 }
 
 } // namespace
+
+void SoundFileCloser::operator()(SDL_RWops* file) const {
+    SDL_RWclose(file);
+}
 
 SoundFile OpenSoundFile(const std::filesystem::path& path) {
     // Looked at before it is opened, so that no device is opened at all: opening one can wait, or

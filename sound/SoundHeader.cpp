@@ -52,15 +52,13 @@ struct ChunkLayout {
     long long samplesAt;      // where in it the samples begin
 };
 
-const ChunkLayout WaveLayout{
-    LittleEndian,
-    "fmt ",
-    4,
-    8,
-    [](const unsigned char* bytes) -> double { return LittleEndian(bytes); },
-    "data",
-    0};
-const ChunkLayout AiffLayout{BigEndian, "COMM", 8, 18, ExtendedFloat, "SSND", 8};
+// A wave's rate: a 32-bit little-endian integer.
+double WaveRate(const unsigned char* bytes) {
+    return LittleEndian(bytes);
+}
+
+const ChunkLayout WaveChunks{LittleEndian, "fmt ", 4, 8, WaveRate, "data", 0};
+const ChunkLayout AiffChunks{BigEndian, "COMM", 8, 18, ExtendedFloat, "SSND", 8};
 
 // Walks the chunks after the 12-byte file header until both the rate and the samples are found
 // or `walkLimit` bytes of other chunks lie behind; a chunk of odd size is padded.
@@ -100,11 +98,11 @@ std::optional<SoundHeader> ReadHeader(SDL_RWops* file, long long walkLimit) {
     if (has(0, "RIFF") && has(8, "WAVE")) {
         header.format = SoundFormat::Wave;
         SDL_RWseek(file, 12, RW_SEEK_SET);
-        WalkChunks(file, WaveLayout, walkLimit, header);
+        WalkChunks(file, WaveChunks, walkLimit, header);
     } else if (has(0, "FORM") && (has(8, "AIFF") || has(8, "AIFC"))) {
         header.format = SoundFormat::Aiff;
         SDL_RWseek(file, 12, RW_SEEK_SET);
-        WalkChunks(file, AiffLayout, walkLimit, header);
+        WalkChunks(file, AiffChunks, walkLimit, header);
     } else if (has(0, "OggS")) {
         header.format = has(28, "OpusHead") ? SoundFormat::OggOpus : SoundFormat::OggVorbis;
     } else if (has(0, "fLaC")) {
