@@ -1,9 +1,12 @@
-// The game's peak memory while Sound is ticked and a cue's file is one that once took gigabytes:
-// the window plays a wrong answer, whose file is refused or fails within the decoding limits,
-// closes the error box and prints the process's peak resident memory in KiB.
-//   cuememory_bench sparse   a 2 GiB wave file with a true header, taking no room on the disk
-//   cuememory_bench long     twenty minutes of 8-bit 8 kHz wave in 10 MB, which the decoding
-//                            limits stop: the most any cue file costs
+// The game's peak memory while Sound is ticked and a wrong answer's cue plays a file of a minute,
+// or is refused one that once took gigabytes (closing the error box), or with no cue at all;
+// prints the process's peak resident memory in KiB. The cue plays through SDL's disk driver into
+// nothing, as fast as the mixer goes.
+//   cuememory_bench idle         no cue: Sound ticked and a sum set
+//   cuememory_bench stereo96k    a minute of 16-bit stereo wave at 96 kHz, played
+//   cuememory_bench channels6    a minute of 16-bit 6-channel wave at 8 kHz, played
+//   cuememory_bench sparse       a 2 GiB wave file with a true header, taking no room on the disk
+//   cuememory_bench long         twenty minutes of 8-bit 8 kHz wave in 10 MB
 #include "BoxCloser.h"
 #include "SoundFiles.h"
 #include "TApplication.h"
@@ -37,18 +40,55 @@ void MakeLongWave(const std::filesystem::path& file) {
     std::filesystem::resize_file(file, header.size() + Bytes);
 }
 
+// A minute of silent 16-bit wave, taking no room on the disk.
+void MakeMinute(const std::filesystem::path& file, uint32_t rate, uint16_t channels) {
+    const uint32_t frameBytes = 2u * channels;
+    const uint32_t bytes = 60 * rate * frameBytes;
+    std::string header = WaveHeader(bytes, rate);
+    auto put = [&header](size_t at, uint32_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            header[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFFu);
+        }
+    };
+    put(22, channels, 2);
+    put(28, rate * frameBytes, 4);
+    put(32, frameBytes, 2);
+    WriteFile(file, header);
+    std::filesystem::resize_file(file, header.size() + bytes);
+}
+
+struct Kind {
+    std::string_view name;
+    void (*make)(const std::filesystem::path& file); // none for no cue
+    bool refused;
+};
+
+const Kind Kinds[] = {
+    {"idle", nullptr, false},
+    {"stereo96k", [](const std::filesystem::path& file) { MakeMinute(file, 96000, 2); }, false},
+    {"channels6", [](const std::filesystem::path& file) { MakeMinute(file, 8000, 6); }, false},
+    {"sparse", MakeSparseWave, true},
+    {"long", MakeLongWave, true},
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::string_view kind = argc > 1 ? argv[1] : "";
-    if (kind != "sparse" && kind != "long") {
-        std::cerr << "usage: cuememory_bench sparse|long\n";
+    const std::string_view name = argc > 1 ? argv[1] : "";
+    const Kind* kind = nullptr;
+    for (const Kind& each : Kinds) {
+        kind = each.name == name ? &each : kind;
+    }
+    if (kind == nullptr) {
+        std::cerr << "usage: cuememory_bench idle|stereo96k|channels6|sparse|long\n";
         return 2;
     }
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PlayIntoFile("/dev/null");
     TApplication application(argc, argv);
     const TempFolder folder("tovix-cuememory");
-    (kind == "sparse" ? MakeSparseWave : MakeLongWave)(folder.Path() / "wrong.wav");
+    if (kind->make != nullptr) {
+        kind->make(folder.Path() / "wrong.wav");
+    }
 
     TForm1 form({folder.Path()});
     form.show();
@@ -57,12 +97,15 @@ int main(int argc, char* argv[]) {
         form.CheckBox1->setChecked(true);
         form.BtnBegin->click();
         form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer() + 1);
-        form.BtnGo->click();
+        if (kind->make != nullptr) {
+            form.BtnGo->click();
+        }
         TApplication::quit();
     });
     TApplication::exec();
-    if (closer.Seen().size() != 1) {
-        std::cerr << "the file did not fail with one error box\n";
+    if (closer.Seen().size() != (kind->refused ? 1 : 0)) {
+        std::cerr << (kind->refused ? "the file did not fail with one error box\n"
+                                    : "the file did not play without a box\n");
         return 1;
     }
     rusage usage{};

@@ -2,14 +2,18 @@
 // window to the cue's first sample at the sink of a private PulseAudio server, through the
 // driver SDL picks on a desktop. One run is one start of the game: Sound is ticked, a second
 // passes, then a right answer is given again and again. Prints, as JSON, the onset of the first
-// cue of the run and of each later one, in milliseconds.
+// cue of the run and of each later one, how long each GO took beyond its cue's own length before
+// Begin came back, and the longest the window went without serving its events during the cues,
+// all in milliseconds.
 #include "PulseServer.h"
 #include "SinkRecorder.h"
 #include "TApplication.h"
 #include "Unit1.h"
 #include "WaveLayout.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +28,13 @@ namespace {
 using pulse::Clock;
 
 const std::filesystem::path SoundsFolder = TOVIX_SOUNDS_DIR;
+
+// How long a 16-bit mono PCM wave plays, in milliseconds.
+double PlayingMs(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const WaveLayout layout = ReadWaveLayout(file, path);
+    return 1000.0 * layout.dataSize / 2 / layout.sampleRate;
+}
 
 // How many frames of exact silence open a 16-bit mono PCM wave at the sink's rate: the cue is
 // heard from the first frame after them.
@@ -82,13 +93,36 @@ int main(int argc, char* argv[]) {
     QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
     QTest::qWait(1000); // the child reads the sum before answering
 
+    // A timer that the window serves every few milliseconds while it is free to: the longest
+    // time between two of its ticks is the longest the window did not answer.
+    QElapsedTimer sinceTick;
+    double longestGap = 0;
+    bool timing = false;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (timing) {
+            longestGap = std::max(longestGap, static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
+        }
+        sinceTick.restart();
+    });
+    ticker.start(2);
+
+    const double cueMs = PlayingMs(SoundsFolder / "right.wav");
     std::vector<Clock::time_point> clicks;
+    std::vector<double> beyondCue;
     for (int cue = 0; cue <= laterCues; ++cue) {
         QTest::mouseClick(form.BtnBegin, Qt::LeftButton);
         form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer());
         QTest::qWait(200);
         clicks.push_back(Clock::now());
+        sinceTick.restart();
+        timing = true;
         QTest::mouseClick(form.BtnGo, Qt::LeftButton);
+        timing = false;
+        beyondCue.push_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - clicks.back()).count() -
+            cueMs);
         if (form.Label2->text() != QStringLiteral("Well done")) {
             std::fprintf(stderr, "the answer was not judged right\n");
             return 1;
@@ -109,7 +143,12 @@ int main(int argc, char* argv[]) {
                            : "") +
                 std::to_string(Onset(recorder, recording, clicks[cue], leadingSilence));
     }
-    json += clicks.size() > 1 ? "]}" : "}";
+    json += clicks.size() > 1 ? "]" : "";
+    json += ", \"beyond_cue\": [";
+    for (size_t cue = 0; cue < beyondCue.size(); ++cue) {
+        json += (cue > 0 ? ", " : "") + std::to_string(beyondCue[cue]);
+    }
+    json += "], \"longest_gap\": " + std::to_string(longestGap) + "}";
     std::printf("%s\n", json.c_str());
     return 0;
 }

@@ -1,10 +1,9 @@
-// Decodes arbitrary bytes as a cue's file, as the sound module does, on a mixer opened once for
+// Prepares arbitrary bytes as a cue's file, as the sound module does, on a mixer opened once for
 // the whole run on SDL's dummy driver, which plays nothing and opens no sound card: the file
-// either decodes within the decoding limits or raises EMCIDeviceError with a text. Without a
-// device to open and close for every input, it tries some hundreds of inputs a second, where
-// the cue target (sound_fuzz) manages a few.
+// either is a sound of at most a minute, ready to stream, or raises EMCIDeviceError with a text.
+// Without a device to open and close for every input, it tries many more inputs a second than the
+// cue target (sound_fuzz).
 #include "AudioDevice.h"
-#include "LoadLimits.h"
 #include "SoundDecoder.h"
 #include "SoundInput.h"
 
@@ -16,8 +15,8 @@
 #include <filesystem>
 #include <memory>
 
-// The decoding limits refuse what would be large; the sanitizer refuses the same far sooner, so
-// that a declared size of gigabytes costs nothing. The slow unwinder lets a leak report reach
+// A decoder may still try to take a tag of gigabytes that a file declares; the sanitizer refuses
+// it at once, as one does when memory runs out. The slow unwinder lets a leak report reach
 // through the audio libraries, so that tests/lsan.supp can name them.
 extern "C" const char* __asan_default_options() {
     return "allocator_may_return_null=1:max_allocation_size_mb=100:fast_unwind_on_malloc=0";
@@ -26,7 +25,6 @@ extern "C" const char* __asan_default_options() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SilenceSdlLog();
-    InstallLoadLimits();
     static const auto device = std::make_unique<AudioDevice>();
     return 0;
 }
@@ -37,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::filesystem::path file = WriteSoundInput("right.wav", data, size);
     TakesItOrSaysWhy([&file] {
-        const SoundFile sound = OpenDecodableSound(file);
-        const Chunk chunk = DecodeSound(sound.get(), file);
-        Require(chunk != nullptr);
-        Require(chunk->alen <= static_cast<Uint32>(DecodingBytes));
+        const DecodableSound sound = OpenDecodableSound(file);
+        const Music music = LoadSound(sound, file);
+        Require(music != nullptr);
+        Require(Mix_MusicDuration(music.get()) <= static_cast<double>(LongestCue.count()));
     });
     return 0;
 }

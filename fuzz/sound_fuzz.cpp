@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <sys/prctl.h>
 
-// A file may declare a sound of gigabytes. Outside the sanitizer such an allocation costs nothing
-// until it is written, but here it costs a minute; and a long sound takes long to play. So an
-// allocation above 32 MB fails, as one does when memory runs out, which the audio layer reports
-// as an error like any other; that also bounds a sound to some three minutes. The slow unwinder
+// A decoder may try to take a tag of gigabytes that a file declares. Outside the sanitizer such an
+// allocation costs nothing until it is written, but here it costs a minute. So an allocation
+// above 32 MB fails, as one does when memory runs out, which the audio layer reports as an error
+// like any other. The slow unwinder
 // lets a leak report reach through the audio libraries, so that tests/lsan.supp can name them.
 extern "C" const char* __asan_default_options() {
     return "allocator_may_return_null=1:max_allocation_size_mb=32:fast_unwind_on_malloc=0";
@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TMediaPlayer player({WriteSoundInput(CueFileName(SoundCue::Right), data, size).parent_path()});
     TakesItOrSaysWhy([&player] { PlayCue(player, SoundCue::Right); });
     Require(!player.IsOpen());
+    player.FinishClosing();
     Require(SDL_WasInit(SDL_INIT_AUDIO) == 0);
     Require(Mix_QuerySpec(nullptr, nullptr, nullptr) == 0);
     return 0;

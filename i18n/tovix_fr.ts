@@ -88,11 +88,6 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
         <translation>%1 est trop gros pour être joué : plus de %2 Mo</translation>
     </message>
     <message>
-        <source>%1 is too long a sound to play</source>
-        <extracomment>%1 is a sound file.</extracomment>
-        <translation>%1 est un son trop long pour être joué</translation>
-    </message>
-    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Impossible de charger le module audio&#xa0;: %2</translation>
@@ -121,6 +116,51 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>son en-tête déclare une fréquence d&apos;échantillonnage impossible, hors des %1 à %2 Hz des vrais sons</translation>
+    </message>
+    <message>
+        <source>its header declares more sound than the file holds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>son en-tête déclare plus de son que le fichier n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>%1 is not a wave, AIFF, Ogg, FLAC or MP3 file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 n&apos;est pas un fichier WAV, AIFF, Ogg, FLAC ou MP3</translation>
+    </message>
+    <message>
+        <source>%1 does not say how long it lasts</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 n&apos;indique pas sa durée</translation>
+    </message>
+    <message>
+        <source>%1 lasts longer than a minute</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 dure plus d&apos;une minute</translation>
+    </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>Aucun périphérique audio n&apos;est disponible : %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>Le périphérique audio (%1) ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>il ne reste pas assez de mémoire pour cela</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 est un dossier, pas un fichier son</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>le fichier est endommagé, ou son son est d&apos;un type qui ne peut pas être joué</translation>
     </message>
 </context>
 <context>

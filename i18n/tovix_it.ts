@@ -88,11 +88,6 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <translation>%1 è troppo grande da riprodurre: oltre %2 MB</translation>
     </message>
     <message>
-        <source>%1 is too long a sound to play</source>
-        <extracomment>%1 is a sound file.</extracomment>
-        <translation>%1 è un suono troppo lungo da riprodurre</translation>
-    </message>
-    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Impossibile caricare il modulo audio: %2</translation>
@@ -121,6 +116,51 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>la sua intestazione dichiara una frequenza di campionamento impossibile, fuori dall&apos;intervallo tra %1 e %2 Hz dei suoni reali</translation>
+    </message>
+    <message>
+        <source>its header declares more sound than the file holds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>la sua intestazione dichiara più suono di quanto il file ne contenga</translation>
+    </message>
+    <message>
+        <source>%1 is not a wave, AIFF, Ogg, FLAC or MP3 file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 non è un file WAV, AIFF, Ogg, FLAC o MP3</translation>
+    </message>
+    <message>
+        <source>%1 does not say how long it lasts</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 non dice quanto dura</translation>
+    </message>
+    <message>
+        <source>%1 lasts longer than a minute</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 dura più di un minuto</translation>
+    </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>Non si trova alcun dispositivo audio: %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>Il dispositivo audio (%1) non si può aprire: %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>non resta memoria sufficiente per farlo</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 è una cartella, non un file audio</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>il file è danneggiato, oppure il suo suono è di un tipo che non si può riprodurre</translation>
     </message>
 </context>
 <context>

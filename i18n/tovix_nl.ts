@@ -88,11 +88,6 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <translation>%1 is te groot om af te spelen: meer dan %2 MB</translation>
     </message>
     <message>
-        <source>%1 is too long a sound to play</source>
-        <extracomment>%1 is a sound file.</extracomment>
-        <translation>%1 is een te lang geluid om af te spelen</translation>
-    </message>
-    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Kan de geluidsmodule niet laden: %2</translation>
@@ -121,6 +116,51 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
         <translation>de header geeft een onmogelijke samplefrequentie op, buiten de %1 tot %2 Hz van echte geluiden</translation>
+    </message>
+    <message>
+        <source>its header declares more sound than the file holds</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>de header geeft meer geluid op dan het bestand bevat</translation>
+    </message>
+    <message>
+        <source>%1 is not a wave, AIFF, Ogg, FLAC or MP3 file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 is geen WAV-, AIFF-, Ogg-, FLAC- of MP3-bestand</translation>
+    </message>
+    <message>
+        <source>%1 does not say how long it lasts</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 vermeldt niet hoe lang het duurt</translation>
+    </message>
+    <message>
+        <source>%1 lasts longer than a minute</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 duurt langer dan een minuut</translation>
+    </message>
+    <message>
+        <source>No sound device can be found: %2</source>
+        <extracomment>%2 is the audio layer&apos;s reason.</extracomment>
+        <translation>Er is geen geluidsapparaat te vinden: %2</translation>
+    </message>
+    <message>
+        <source>The sound device (%1) cannot be opened: %2</source>
+        <extracomment>%1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio layer&apos;s reason.</extracomment>
+        <translation>Het geluidsapparaat (%1) kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>there is not enough memory left for it</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;.</extracomment>
+        <translation>er is daarvoor niet genoeg geheugen meer vrij</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a sound file</source>
+        <extracomment>%1 is a sound file.</extracomment>
+        <translation>%1 is een map, geen geluidsbestand</translation>
+    </message>
+    <message>
+        <source>the file is damaged, or its sound is of a kind that cannot be played</source>
+        <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
+        <translation>het bestand is beschadigd, of het geluid is van een soort die niet kan worden afgespeeld</translation>
     </message>
 </context>
 <context>

@@ -5,37 +5,32 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <string>
 #include <utility>
 
 AudioDevice::AudioDevice() {
     // Without this SDL takes over SIGINT and SIGTERM, and the program could no longer be stopped
     // from a terminal or by the desktop.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
-    // A wave shorter than its header says is a broken file, not a shorter sound.
-    SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_OVERRIDE);
+    // SDL's texts for a missing sound server or card name neither the device nor the sound.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        throw EMCIDeviceError(AudioLayerError());
+        //: %2 is the audio layer's reason.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "No sound device can be found: %2"), "",
+                              AudioLayerError());
     }
     if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, BufferFrames) != 0) {
         Reason reason = AudioLayerError();
+        const char* driver = SDL_GetCurrentAudioDriver();
+        std::string device = driver != nullptr ? driver : "";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw EMCIDeviceError(std::move(reason));
+        //: %1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio
+        //: layer's reason.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "The sound device (%1) cannot be opened: %2"),
+                              std::move(device), std::move(reason));
     }
 }
 
 AudioDevice::~AudioDevice() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-std::chrono::milliseconds AudioDevice::PlayingTime(const Mix_Chunk& chunk) const {
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
-        return {};
-    }
-    const auto frameBytes = static_cast<Uint32>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
-    const auto frames = static_cast<long long>(chunk.alen / frameBytes);
-    return std::chrono::milliseconds(frames * 1000 / frequency);
 }

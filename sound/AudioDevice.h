@@ -2,11 +2,10 @@
 
 #include <chrono>
 
-struct Mix_Chunk;
-
 // SDL's audio and the SDL_mixer device, held open for as long as this object lives. Opening it
 // initialises SDL's audio, and closing it quits that again, so that SDL runs only while a
-// sound is in use. Raises EMCIDeviceError when the device cannot be opened.
+// sound is in use. Raises EMCIDeviceError, in words that name the device rather than any sound,
+// when the device cannot be opened.
 class AudioDevice {
 public:
     AudioDevice();
@@ -14,8 +13,6 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // How long the chunk plays on this device.
-    std::chrono::milliseconds PlayingTime(const Mix_Chunk& chunk) const;
     // How long the sound the mixer has handed on takes to be heard: the device's buffer.
     static constexpr std::chrono::milliseconds PlayOutTime() {
         return std::chrono::milliseconds(BufferFrames * 1000 / Frequency + 1);

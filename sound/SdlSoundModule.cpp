@@ -1,8 +1,8 @@
 // The sound module: the player's device and sound on SDL2 and SDL2_mixer, built as a library of
 // its own that the program loads when sounds are first wanted.
 #include "AudioDevice.h"
+#include "DeviceCloser.h"
 #include "EMCIDeviceError.h"
-#include "LoadLimits.h"
 #include "SoundDecoder.h"
 #include "SoundModule.h"
 
@@ -19,60 +19,70 @@ void KeepAlsaQuiet(const char*, int, const char*, int, const char*, ...) {}
 
 class SdlSound final : public OpenSound {
 public:
-    SdlSound(std::unique_ptr<AudioDevice> device, Chunk chunk)
-        : device_(std::move(device)), chunk_(std::move(chunk)) {}
+    SdlSound(std::unique_ptr<AudioDevice> device, DecodableSound sound, Music music,
+             DeviceCloser& closer)
+        : device_(std::move(device)), sound_(std::move(sound)), music_(std::move(music)),
+          closer_(closer) {}
     ~SdlSound() override {
         // A sound server drops what it has not yet played when the device closes: let the end
-        // of a sound that played to its end reach the speaker first.
+        // of a sound that played to its end reach the speaker first, so that the cue is over
+        // when its wait returns.
         if (Started() && !IsPlaying()) {
-            SDL_Delay(static_cast<Uint32>(device_->PlayOutTime().count()));
+            SDL_Delay(static_cast<Uint32>(AudioDevice::PlayOutTime().count()));
         }
+        music_.reset();
+        closer_.Close(std::move(device_));
     }
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
 
     bool Start() override {
-        channel_ = Mix_PlayChannel(-1, chunk_.get(), 0);
-        return channel_ >= 0;
+        if (Mix_PlayMusic(music_.get(), 1) != 0) {
+            return false;
+        }
+        started_ = true;
+        return true;
     }
-    bool Started() const override { return channel_ >= 0; }
-    bool IsPlaying() const override {
-        return channel_ >= 0 && Mix_Playing(channel_) != 0 &&
-               Mix_GetChunk(channel_) == chunk_.get();
+    bool Started() const override { return started_; }
+    // The device plays this sound alone.
+    bool IsPlaying() const override { return started_ && Mix_PlayingMusic() != 0; }
+    std::chrono::milliseconds PlayingTime() const override {
+        return std::chrono::ceil<std::chrono::milliseconds>(
+            std::chrono::duration<double>(Mix_MusicDuration(music_.get())));
     }
-    std::chrono::milliseconds PlayingTime() const override { return device_->PlayingTime(*chunk_); }
 
 private:
-    // The sound goes before its device.
+    // The music goes before the file it reads, and both before their device.
     std::unique_ptr<AudioDevice> device_;
-    Chunk chunk_;
-    int channel_ = -1; // the channel of the latest playback, -1 before the first
+    DecodableSound sound_;
+    Music music_;
+    DeviceCloser& closer_;
+    bool started_ = false;
 };
 
 class SdlSoundModule final : public SoundModule {
 public:
     // SDL loads the same ALSA library by name when it looks for a device, so it finds this set.
-    SdlSoundModule() {
-        snd_lib_error_set_handler(KeepAlsaQuiet);
-        InstallLoadLimits();
-    }
+    SdlSoundModule() { snd_lib_error_set_handler(KeepAlsaQuiet); }
 
     std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const override {
-        SoundFile sound = OpenDecodableSound(file);
-        std::unique_ptr<AudioDevice> device;
-        try {
-            device = std::make_unique<AudioDevice>();
-        } catch (const EMCIDeviceError& error) {
-            // SDL's texts for a missing sound server or card do not say which sound failed.
-            throw EMCIDeviceError(CannotPlayWording, file.string(), error.Why());
-        }
-        return std::make_unique<SdlSound>(std::move(device), DecodeSound(sound.get(), file));
+        DecodableSound sound = OpenDecodableSound(file);
+        closer_.Finish();
+        auto device = std::make_unique<AudioDevice>();
+        Music music = LoadSound(sound, file);
+        return std::make_unique<SdlSound>(std::move(device), std::move(sound), std::move(music),
+                                          closer_);
     }
+    bool DeviceClosing() const override { return closer_.Closing(); }
+    void FinishClosing() const override { closer_.Finish(); }
+
+private:
+    mutable DeviceCloser closer_;
 };
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const SoundModule* tovix_sound_module_v2() {
+extern "C" __attribute__((visibility("default"))) const SoundModule* tovix_sound_module_v3() {
     static const SdlSoundModule module;
     return &module;
 }

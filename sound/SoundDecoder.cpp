@@ -2,10 +2,10 @@
 
 #include "AudioLayerError.h"
 #include "EMCIDeviceError.h"
-#include "LoadLimits.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -13,7 +13,7 @@
 namespace {
 
 // The rates a sound is recorded at lie well within these. A file outside them is broken: a
-// rate of 1 Hz makes a small file a sound of hours, and a cue plays to its end.
+// rate of 1 Hz makes a small file a sound of hours.
 constexpr double LowestSampleRate = 4000;
 constexpr double HighestSampleRate = 384000;
 
@@ -21,8 +21,8 @@ constexpr double HighestSampleRate = 384000;
     throw EMCIDeviceError(CannotPlayWording, file.string(), std::move(reason));
 }
 
-void RefuseUnheardOfRates(SDL_RWops* sound, const std::filesystem::path& file) {
-    const auto rate = DeclaredSampleRate(sound);
+void RefuseUnheardOfRates(const SoundHeader& header, const std::filesystem::path& file) {
+    const auto rate = header.sampleRate;
     if (!rate || (*rate >= LowestSampleRate && *rate <= HighestSampleRate)) {
         return;
     }
@@ -44,35 +44,93 @@ void RefuseUnheardOfRates(SDL_RWops* sound, const std::filesystem::path& file) {
                                  {std::to_string(std::llround(*rate)), lowest, highest}));
 }
 
+// A wave or an AIFF whose samples end before its header says is a broken file, not a shorter
+// sound; and only its samples are streamed, the rest its decoder may read whole.
+void RefuseWhatCannotBeStreamed(SDL_RWops* sound, const SoundHeader& header,
+                                const std::filesystem::path& file) {
+    const long long size = SDL_RWsize(sound);
+    long long held = size;
+    if (header.samples) {
+        const long long following = std::max(0LL, size - header.samples->start);
+        if (header.samples->bytes > following) {
+            //: The reason after "Cannot play %1: ".
+            CannotPlay(file, Reason::Own(SOUND_TEXT(
+                                 "Sound", "its header declares more sound than the file holds")));
+        }
+        held -= header.samples->bytes;
+    }
+    if (held > MaxHeldBytes) {
+        //: %1 is a sound file, %2 a number of megabytes.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is too large to play: over %2 MB"),
+                              file.string(), std::to_string(MaxHeldBytes >> 20));
+    }
+}
+
+// Why a decoder could not read a file whose first bytes are of its format. Whatever the decoder's
+// own words, in English, the file is damaged or of a variant it does not know; only running out
+// of memory is another matter.
+Reason DecoderError() {
+    if (AudioLayerRanOutOfMemory()) {
+        return AudioLayerError();
+    }
+    //: The reason after "Cannot play %1: ", whatever the decoder found wrong in the file.
+    return Reason::Own(SOUND_TEXT(
+        "Sound", "the file is damaged, or its sound is of a kind that cannot be played"));
+}
+
+Mix_MusicType DecoderOf(SoundFormat format) {
+    switch (format) {
+    case SoundFormat::Wave:
+    case SoundFormat::Aiff:
+        return MUS_WAV;
+    case SoundFormat::OggVorbis:
+        return MUS_OGG;
+    case SoundFormat::OggOpus:
+        return MUS_OPUS;
+    case SoundFormat::Flac:
+        return MUS_FLAC;
+    case SoundFormat::Mp3:
+        return MUS_MP3;
+    }
+    return MUS_NONE;
+}
+
 } // namespace
 
-void ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+void MusicDeleter::operator()(Mix_Music* music) const {
+    Mix_FreeMusic(music);
 }
 
-SoundFile OpenDecodableSound(const std::filesystem::path& file) {
+DecodableSound OpenDecodableSound(const std::filesystem::path& file) {
     SoundFile sound = OpenSoundFile(file);
-    RefuseUnheardOfRates(sound.get(), file);
-    return sound;
+    const auto header = ReadSoundHeader(sound.get(), MaxHeldBytes);
+    if (!header) {
+        //: %1 is a sound file.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is not a wave, AIFF, Ogg, FLAC or MP3 file"),
+                              file.string(), "");
+    }
+    RefuseUnheardOfRates(*header, file);
+    RefuseWhatCannotBeStreamed(sound.get(), *header, file);
+    return {std::move(sound), header->format};
 }
 
-Chunk DecodeSound(SDL_RWops* sound, const std::filesystem::path& file) {
+Music LoadSound(const DecodableSound& sound, const std::filesystem::path& file) {
     SDL_ClearError(); // some formats fail to load without saying why
-    Chunk chunk;
-    {
-        const LoadLimits limits(DecodingBytes, DecodingTime);
-        // The file stays ours to close: SDL_mixer does not free it on every failed load.
-        chunk.reset(Mix_LoadWAV_RW(sound, 0));
-        if (limits.Exceeded()) {
-            chunk.reset();
-            //: %1 is a sound file.
-            throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is too long a sound to play"),
-                                  file.string(), "");
-        }
+    // The file stays ours to close, after the music that reads it.
+    Music music(Mix_LoadMUSType_RW(sound.file.get(), DecoderOf(sound.format), 0));
+    if (!music) {
+        CannotPlay(file, DecoderError());
     }
-    if (!chunk) {
-        // The decoders' texts ("Unrecognized audio format") do not say which file they mean.
-        CannotPlay(file, AudioLayerError());
+    const double seconds = Mix_MusicDuration(music.get());
+    if (!(seconds > 0)) {
+        //: %1 is a sound file.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 does not say how long it lasts"),
+                              file.string(), "");
     }
-    return chunk;
+    if (seconds > static_cast<double>(LongestCue.count())) {
+        //: %1 is a sound file.
+        throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 lasts longer than a minute"), file.string(),
+                              "");
+    }
+    return music;
 }

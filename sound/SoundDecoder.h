@@ -1,33 +1,43 @@
 #pragma once
 
 #include "SoundFile.h"
+#include "SoundHeader.h"
 
 #include <chrono>
-#include <cstddef>
 #include <filesystem>
 #include <memory>
 
-struct Mix_Chunk;
+struct _Mix_Music;
 
-struct ChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const; // halts any channel still playing it
+struct MusicDeleter {
+    void operator()(_Mix_Music* music) const; // halts it first if it is playing
 };
-using Chunk = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+// A sound that the mixer reads and converts in blocks while it plays: what it holds does not grow
+// with the sound's length or shape.
+using Music = std::unique_ptr<_Mix_Music, MusicDeleter>;
 
-// What decoding one file may cost. A minute of sound as the device plays it is 10.6 MB; a file is
-// read whole (at most MaxSoundFileBytes) and converted in a buffer of the converted size, so a
-// sound that plays for a minute needs well under 80 MB, and the game with SDL loaded stays under
-// 150 MB. The decoders take a few hundred milliseconds for more than a minute of compressed
-// sound, so a file still decoding after 700 ms is one whose sound is far too long, and the cue
-// fails within a second of its start.
-inline constexpr std::ptrdiff_t DecodingBytes = 80LL << 20;
-inline constexpr std::chrono::milliseconds DecodingTime{700};
+// The most a decoder may hold of a file at once. The samples of a wave or an AIFF are streamed;
+// everything else in a file, such as its tags, and the whole of a compressed file, may be read
+// whole by its decoder, so it is refused when larger: a minute of Ogg, MP3 or FLAC at 48 kHz in
+// stereo is well below this.
+inline constexpr long long MaxHeldBytes = 16LL << 20;
 
-// Opens a sound file (OpenSoundFile) and refuses one whose header declares a sample rate no
-// recording has, before anything of it is decoded. Raises EMCIDeviceError naming the file.
-SoundFile OpenDecodableSound(const std::filesystem::path& file);
+// The longest sound a cue may be: the window waits for a cue's end, and a child with it.
+inline constexpr std::chrono::seconds LongestCue{60};
 
-// Decodes the whole sound in `sound`, the file `file`, into the format of the open mixer, within
-// DecodingBytes and DecodingTime. Raises EMCIDeviceError naming the file when it cannot. The
-// mixer must be open (AudioDevice), and InstallLoadLimits called.
-Chunk DecodeSound(SDL_RWops* sound, const std::filesystem::path& file);
+// A sound file whose header has passed the checks, with the format it declares.
+struct DecodableSound {
+    SoundFile file;
+    SoundFormat format;
+};
+
+// Opens a sound file (OpenSoundFile) and refuses, from its first bytes and header alone, one of
+// no format the decoders know, one whose header declares a sample rate no recording has or more
+// samples than follow, and one with more than MaxHeldBytes of what is not streamed. Raises
+// EMCIDeviceError naming the file.
+DecodableSound OpenDecodableSound(const std::filesystem::path& file);
+
+// Prepares the sound, the file `file`, to be streamed into the open mixer (AudioDevice), and
+// refuses one that declares no length or a length over LongestCue. Raises EMCIDeviceError naming
+// the file. `sound` must outlive the result.
+Music LoadSound(const DecodableSound& sound, const std::filesystem::path& file);

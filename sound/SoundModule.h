@@ -9,12 +9,13 @@
 // SDL and the forty-odd libraries it pulls in (sound servers, synthesisers, codecs).
 
 // One sound on an open device, for as long as this object lives; destroying it stops the sound
-// and closes the device and SDL's audio, once the end of a sound that has finished is heard.
+// and has the device and SDL's audio closed off the caller's thread, once the end of a sound that
+// has finished is heard.
 class OpenSound {
 public:
     virtual ~OpenSound() = default;
 
-    // Starts the sound from its beginning; false when the mixer has no channel for it.
+    // Starts the sound from its beginning; false when the mixer cannot play it.
     virtual bool Start() = 0;
     // A start has succeeded on this device.
     virtual bool Started() const = 0;
@@ -26,9 +27,13 @@ public:
 
 class SoundModule {
 public:
-    // Reads the file, then opens the device on it. Raises EMCIDeviceError, with nothing left
-    // open, when either fails.
+    // Checks the file's header, then opens the device and prepares the sound to stream. Raises
+    // EMCIDeviceError, with nothing left open, when any of these fails.
     virtual std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const = 0;
+    // The device of a sound that has gone is still being closed; Open waits for it.
+    virtual bool DeviceClosing() const = 0;
+    // Returns once the device of a sound that has gone is closed.
+    virtual void FinishClosing() const = 0;
 
 protected:
     ~SoundModule() = default;
@@ -36,5 +41,5 @@ protected:
 
 // The module's one exported function. The version in its name makes a module left from another
 // build fail to load with a clear text instead of being called through an interface it lacks.
-inline constexpr const char* SoundModuleEntry = "tovix_sound_module_v2";
-extern "C" const SoundModule* tovix_sound_module_v2();
+inline constexpr const char* SoundModuleEntry = "tovix_sound_module_v3";
+extern "C" const SoundModule* tovix_sound_module_v3();

@@ -22,7 +22,10 @@ TMediaPlayer::TMediaPlayer(std::vector<std::filesystem::path> searchFolders,
                            std::filesystem::path soundModule)
     : searchFolders_(std::move(searchFolders)), soundModuleFile_(std::move(soundModule)) {}
 
-TMediaPlayer::~TMediaPlayer() = default;
+TMediaPlayer::~TMediaPlayer() {
+    Close();
+    FinishClosing();
+}
 
 void TMediaPlayer::LoadModule() noexcept {
     if (soundModule_ != nullptr) {
@@ -39,6 +42,10 @@ void TMediaPlayer::Open() {
     Close();
     if (soundModule_ == nullptr) {
         soundModule_ = &LoadSoundModule(soundModuleFile_);
+    }
+    // The last cue's device may still be closing; the window goes on answering meanwhile.
+    while (soundModule_->DeviceClosing()) {
+        Pause(PollInterval);
     }
     sound_ = soundModule_->Open(locate());
 }
@@ -66,6 +73,12 @@ void TMediaPlayer::Close() {
     sound_.reset();
 }
 
+void TMediaPlayer::FinishClosing() const {
+    if (soundModule_ != nullptr) {
+        soundModule_->FinishClosing();
+    }
+}
+
 bool TMediaPlayer::IsPlaying() const {
     return IsOpen() && sound_->IsPlaying();
 }
@@ -73,8 +86,9 @@ bool TMediaPlayer::IsPlaying() const {
 std::filesystem::path TMediaPlayer::locate() const {
     for (const auto& folder : searchFolders_) {
         auto candidate = folder / FileName;
+        // A link is the file there even if it leads nowhere: opening it says why it cannot play.
         std::error_code error;
-        if (std::filesystem::exists(candidate, error)) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(candidate, error))) {
             return candidate;
         }
     }
@@ -85,14 +99,10 @@ std::filesystem::path TMediaPlayer::locate() const {
 
 void TMediaPlayer::waitForEnd() {
     // The sound may have just begun, so allow its whole length.
-    const auto wholeSound = sound_->PlayingTime() + std::chrono::milliseconds(WaitMarginMs);
-    const bool capped = wholeSound > LongestWait;
-    const auto deadline = std::chrono::steady_clock::now() + (capped ? LongestWait : wholeSound);
+    const auto deadline = std::chrono::steady_clock::now() + sound_->PlayingTime() +
+                          std::chrono::milliseconds(WaitMarginMs);
     for (auto now = std::chrono::steady_clock::now(); IsPlaying() && now < deadline;
          now = std::chrono::steady_clock::now()) {
         Pause(std::min(PollInterval, std::chrono::ceil<std::chrono::milliseconds>(deadline - now)));
-    }
-    if (capped && IsPlaying()) {
-        Close();
     }
 }

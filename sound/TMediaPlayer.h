@@ -13,8 +13,9 @@
 class OpenSound;
 class SoundModule;
 
-// Plays one wave file through SDL_mixer. SDL's audio and the device live only from Open to
-// Close, so nothing of SDL is running between sounds; SDL itself is loaded, with the sound
+// Plays one sound file through SDL_mixer. SDL's audio and the device live only from Open to
+// Close, and a little after on a thread of their own while they close, so nothing of SDL is
+// running between sounds; SDL itself is loaded, with the sound
 // module, by LoadModule or else the first Open of the run. Not for use by two players at once.
 class TMediaPlayer {
 public:
@@ -33,13 +34,10 @@ public:
     bool AutoRewind = true;
     // The next Play returns only when the sound has ended; every Play clears it.
     bool Wait = false;
-    // The longest a waiting Play blocks, whatever the sound's length: a broken file may declare a
-    // sound of hours, and the window answers nothing while a cue plays. The sound stops there.
-    std::chrono::milliseconds LongestWait = std::chrono::minutes(1);
     // How a waiting Play passes the time, at most the time given, before it looks again whether
-    // the sound has ended. It sleeps unless told otherwise: a window serves its events instead,
-    // so that it keeps painting and answering the desktop while a cue plays. It may Close the
-    // player, which ends the wait.
+    // the sound has ended; and Open, while the last sound's device is still closing. It sleeps
+    // unless told otherwise: a window serves its events instead, so that it keeps painting and
+    // answering the desktop while a cue plays. It may Close the player, which ends the wait.
     std::function<void(std::chrono::milliseconds)> Pause = [](std::chrono::milliseconds time) {
         std::this_thread::sleep_for(time);
     };
@@ -55,13 +53,17 @@ public:
     void Open();
     // Plays from the current position: a playback under way carries on, and one that has ended
     // is played again only with AutoRewind. Failures go unreported; closed, it does nothing. A
-    // wait that reaches LongestWait closes the device.
+    // wait lasts at most the sound's declared length and WaitMarginMs.
     void Play();
-    // Stops the sound and releases the device and SDL's audio; closed, it does nothing. A sound
-    // that has played to its end is first given the device's buffer time to be heard whole.
+    // Stops the sound and has the device and SDL's audio closed off this thread, so that a sound
+    // server that keeps a closing device waiting holds nothing up; closed, it does nothing. A
+    // sound that has played to its end is first given the device's buffer time to be heard whole.
+    // The next Open waits for the close, passing the time with Pause.
     void Close();
+    // Returns once the device of the last sound is closed, and SDL's audio with it.
+    void FinishClosing() const;
 
-    // The device is open. With SDL_mixer a close cannot fail, so Close always clears this.
+    // A sound is open. With SDL_mixer a close cannot fail, so Close always clears this.
     bool IsOpen() const { return sound_ != nullptr; }
     // A playback has started and not yet ended (a paused one included).
     bool IsPlaying() const;

@@ -62,6 +62,7 @@ void ExpectBoxFor(const BoxCloser& closer, const TForm1& form, const char* cue, 
     }
     EXPECT_LE(text.back().unicode(), u'.') << text.toStdString();
     EXPECT_FALSE(form.MediaPlayer1.IsOpen());
+    form.MediaPlayer1.FinishClosing();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
@@ -72,7 +73,13 @@ void ExpectCue(TForm1& form, const BoxCloser& closer, const CueGame& game,
                const std::function<void()>& click, const char* cue, int order) {
     const qsizetype boxes = closer.Seen().size();
     game.play(cue, click);
-    if (game.failFrom <= order) {
+    if (game.failFrom <= order && game.deviceFails != nullptr) {
+        ASSERT_EQ(closer.Seen().size(), boxes + 1) << cue;
+        const QString text = closer.Seen().back().text;
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(game.deviceFails))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromLatin1(cue))) << text.toStdString();
+        EXPECT_FALSE(form.MediaPlayer1.IsOpen());
+    } else if (game.failFrom <= order) {
         ExpectBoxFor(closer, form, cue, boxes + 1, game.afterName);
     } else {
         EXPECT_EQ(closer.Seen().size(), boxes) << cue;

@@ -54,6 +54,9 @@ struct CueGame {
     // What each failing cue's box says right after the file's name; none where the audio layer
     // words the reason.
     const char* afterName = nullptr;
+    // Where the sound device fails rather than a file: the words each failing cue's box opens
+    // with, which name the device and no file.
+    const char* deviceFails = nullptr;
 };
 void PlayAGame(TForm1& form, const BoxCloser& closer, const CueGame& game);
 

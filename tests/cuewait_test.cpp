@@ -3,6 +3,7 @@
 // during the cue are dropped, not played afterwards. The cue is three seconds of sound, played in
 // real time by SDL's disk driver into a file, whose size tells how much of it was heard.
 #include "BoxCloser.h"
+#include "NamedRow.h"
 #include "SoundFiles.h"
 #include "Unit1.h"
 #include "WindowDriver.h"
@@ -136,11 +137,14 @@ TEST_F(DuringACue, TheWindowPaintsAndRunsTimersAndDropsTheChildsInput) {
 
 // Played inside the application's event loop, as the program runs: closing its only window ends
 // the loop, and with it the program.
-TEST_F(DuringACue, ClosingTheWindowStopsTheCueAndEndsTheProgram) {
-    // As the desktop's close button does: an event to the window, not a call.
-    const WhenPlaying duringCue(form_.MediaPlayer1, [&] {
-        QCoreApplication::postEvent(form_.windowHandle(), new QCloseEvent);
-    });
+struct EndingCase : NamedRow {
+    std::function<void(TForm1&)> end;
+};
+
+class EndingDuringACue : public DuringACue, public testing::WithParamInterface<EndingCase> {};
+
+TEST_P(EndingDuringACue, StopsTheCueAndEndsTheProgram) {
+    const WhenPlaying duringCue(form_.MediaPlayer1, [&] { GetParam().end(form_); });
     bool handlerReturned = false;
     QTimer::singleShot(0, [&] {
         Answer(form_, WrongAnswer());
@@ -155,9 +159,23 @@ TEST_F(DuringACue, ClosingTheWindowStopsTheCueAndEndsTheProgram) {
     EXPECT_TRUE(duringCue.Ran()) << "no timer ran during the cue";
     EXPECT_FALSE(form_.isVisible());
     EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
+    form_.MediaPlayer1.FinishClosing();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_LT(SecondsHeard(), 0.5 * CueSeconds) << "the cue played on after the window closed";
     EXPECT_TRUE(closer_.Seen().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    DuringACue, EndingDuringACue,
+    testing::Values(
+        // As the desktop's close button does: an event to the window, not a call.
+        EndingCase{"closing_the_window",
+                   [](TForm1& form) {
+                       QCoreApplication::postEvent(form.windowHandle(), new QCloseEvent);
+                   }},
+        // The one click the window takes during a cue.
+        EndingCase{"pressing_exit",
+                   [](TForm1& form) { QTest::mouseClick(form.btnClose, Qt::LeftButton); }}),
+    RowName);
 
 } // namespace

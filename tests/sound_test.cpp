@@ -1,5 +1,6 @@
 #include "BrokenSoundFiles.h"
 #include "EMCIDeviceError.h"
+#include "GoodSoundFiles.h"
 #include "NamedRow.h"
 #include "PlayCue.h"
 #include "SoundCue.h"
@@ -71,7 +72,16 @@ void WriteWave(const fs::path& path, const Samples& sound) {
     WriteFile(path, WaveBytes(sound, Rate));
 }
 
+// Waits for the device of the last cue, which closes on a thread of its own: only then has the
+// disk driver written all it played, and SDL's audio quit.
+void WaitForTheDeviceToClose() {
+    TMediaPlayer player;
+    player.LoadModule();
+    player.FinishClosing();
+}
+
 Samples ReadCapture(const fs::path& path) {
+    WaitForTheDeviceToClose();
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
     Samples samples(bytes.size() / 2);
@@ -119,6 +129,7 @@ int Occurrences(const Samples& capture, const Samples& sound) {
 }
 
 bool AudioIsDown() {
+    WaitForTheDeviceToClose();
     return SDL_WasInit(SDL_INIT_AUDIO) == 0 && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
 }
 
@@ -257,19 +268,63 @@ TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
 
 INSTANTIATE_TEST_SUITE_P(SoundFile, OpenFailure, testing::ValuesIn(BrokenSoundFiles()), RowName);
 
-// What the player meets that is no broken file: no file at all, and no audio driver to play a
-// good one.
-const BrokenSoundFile NoFileOrNoDriver[] = {
+// What the player meets that is no broken file: no file at all.
+const BrokenSoundFile NoFile[] = {
     {"missing_file", [](const fs::path&) {}, ": No such file", false},
-    {"no_usable_audio_driver",
-     [](const fs::path& file) {
-         WriteWave(file, TestSound(0.05, 5));
-         setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-     },
-     nullptr, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Sound, OpenFailure, testing::ValuesIn(NoFileOrNoDriver), RowName);
+INSTANTIATE_TEST_SUITE_P(Sound, OpenFailure, testing::ValuesIn(NoFile), RowName);
+
+// No audio driver to play a good file: the error blames the device and names no sound, which is
+// not at fault; the next cue, with a driver, plays.
+TEST_F(Sound, NoUsableAudioDriverIsTheDevicesFaultNotTheFiles) {
+    WriteWave(Sounds() / "right.wav", TestSound(0.05, 5));
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    try {
+        PlayCue(player_, SoundCue::Right);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(text.rfind("No sound device can be found: ", 0), 0u) << text;
+        EXPECT_EQ(text.find("right.wav"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_TRUE(AudioIsDown());
+
+    NextCapture();
+    const Samples sound = TestSound(0.05, 4);
+    WriteWave(Sounds() / "wrong.wav", sound);
+    PlayCue(player_, SoundCue::Wrong);
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+}
+
+class GoodFile : public Sound, public testing::WithParamInterface<GoodSoundFile> {};
+
+// Played through the disk driver as fast as it goes, a minute of sound takes a second or two; the
+// time between its loud ends shows the whole file was read, at its own rate.
+TEST_P(GoodFile, PlaysWholeToItsEnd) {
+    GetParam().make(Sounds() / "right.wav");
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_TRUE(AudioIsDown());
+
+    const Samples capture = Captured();
+    const size_t frames = capture.size() / OutputChannels;
+    auto loud = [&](size_t frame) { return std::abs(capture[frame * OutputChannels]) > 1000; };
+    size_t first = 0;
+    while (first < frames && !loud(first)) {
+        ++first;
+    }
+    size_t last = frames;
+    while (last > first && !loud(last - 1)) {
+        --last;
+    }
+    // From the start's edge to the end's, as the device's silence comes before the sound. SDL_mixer
+    // 2.6 leaves unplayed what its resampler still holds when a wave ends, which is more the lower
+    // the file's rate: within 70 ms.
+    EXPECT_NEAR(static_cast<double>(last - first) / Rate, GoodSoundSeconds, 0.07);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundFile, GoodFile, testing::ValuesIn(GoodSoundFiles()), RowName);
 
 struct RateCase : NamedRow {
     std::function<std::string(const Samples&)> bytes;
@@ -293,18 +348,6 @@ INSTANTIATE_TEST_SUITE_P(
         RateCase{"aiff_at_8000_hz", [](const Samples& sound) { return AiffBytes(sound, 8000); }},
         RateCase{"aiff_at_44100_hz", [](const Samples& sound) { return AiffBytes(sound, 44100); }}),
     RowName);
-
-// However long a sound says it is, a cue blocks no longer than the player's longest wait.
-TEST_F(Sound, AWaitingPlayStopsTheSoundAtTheLongestWait) {
-    RealTime();
-    const Samples sound = TestSound(5, 18);
-    WriteWave(Sounds() / "right.wav", sound);
-    player_.LongestWait = std::chrono::milliseconds(100);
-    PlayCue(player_, SoundCue::Right);
-    EXPECT_FALSE(player_.IsOpen());
-    EXPECT_TRUE(AudioIsDown());
-    EXPECT_LT(Captured().size() / OutputChannels, sound.size() / 2) << "the sound was cut short";
-}
 
 TEST_F(Sound, TwoCuesInARowEachOpenAndCloseTheDevice) {
     const Samples right = TestSound(0.05, 6);
@@ -390,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "invalid ELF header"},
                     ModuleCase{"a_library_without_the_entry_point",
                                [](const fs::path&) { return SdlLibrary(); },
-                               "undefined symbol: tovix_sound_module_v2"}),
+                               "undefined symbol: tovix_sound_module_v3"}),
     RowName);
 
 // Sets a signal to its default action for as long as it lives.
@@ -437,8 +480,8 @@ TEST_F(Sound, AWaitingPlayGivesUpOnAPausedDevice) {
     player_.Play();
     // SDL_mixer marks a pause with SDL's clock, which reads 0 in SDL's first millisecond.
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    Mix_Pause(-1);
-    ASSERT_EQ(Mix_Paused(-1), 1);
+    Mix_PauseMusic();
+    ASSERT_EQ(Mix_PausedMusic(), 1);
     player_.Wait = true;
 
     const auto start = Clock::now();
@@ -471,6 +514,42 @@ TEST_F(Sound, ProgramsSoundsFolderServesWhenTheWorkingDirectoryLacksTheFile) {
     PlayCue(player, SoundCue::Wrong);
     EXPECT_EQ(Occurrences(Captured(), shipped), 1);
 }
+
+struct BrokenLinkCase : NamedRow {
+    void (*make)(const fs::path& link);
+    const char* reason;
+};
+
+class BrokenLink : public Sound, public testing::WithParamInterface<BrokenLinkCase> {};
+
+// A parent's link under a cue's name is their file, even when it leads nowhere: its box names it,
+// rather than the next folder's sound playing in its place.
+TEST_P(BrokenLink, IsNamedInsteadOfTheNextFoldersFile) {
+    const fs::path link = Folder("first") / "right.wav";
+    GetParam().make(link);
+    WriteWave(Folder("second") / "right.wav", TestSound(0.05, 19));
+    TMediaPlayer player({Folder("first"), Folder("second")});
+    try {
+        PlayCue(player, SoundCue::Right);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Couldn't open " + link.string() + ": " + GetParam().reason);
+    }
+    EXPECT_FALSE(fs::exists(Capture()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, BrokenLink,
+    testing::Values(BrokenLinkCase{"dangling",
+                                   [](const fs::path& link) {
+                                       fs::create_symlink(link.parent_path() / "gone.wav", link);
+                                   },
+                                   "No such file or directory"},
+                    BrokenLinkCase{"looping",
+                                   [](const fs::path& link) { fs::create_symlink(link, link); },
+                                   "Too many levels of symbolic links"}),
+    RowName);
 
 TEST_F(Sound, OpenFailsWhenNoFolderHoldsTheFile) {
     TMediaPlayer player({fs::path(), Folder("other")});

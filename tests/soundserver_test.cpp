@@ -205,15 +205,18 @@ protected:
     int Solution() const { return form_.Quiz.CorrectAnswer(); }
 
     // A game of a wrong answer, the cheat and a right answer, whose cues fail from `failFrom` on
-    // (0 wrong, 1 cheat, 2 right); each cue returns well within the longest wait of a cue.
+    // (0 wrong, 1 cheat, 2 right), each with a box that blames the sound device; each cue returns,
+    // whatever becomes of the server, within a generous bound of its tone's few seconds.
     void PlayAGame(
         int failFrom, const std::function<void()>& afterTheFirstCue = [] {}) {
         auto timed = [this](const char* cue, const std::function<void()>& click) {
             const auto start = Clock::now();
             click();
-            EXPECT_LT(Clock::now() - start, form_.MediaPlayer1.LongestWait) << cue;
+            EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << cue;
         };
-        ::PlayAGame(form_, closer_, {failFrom, timed, afterTheFirstCue});
+        CueGame game{failFrom, timed, afterTheFirstCue};
+        game.deviceFails = "The sound device (";
+        ::PlayAGame(form_, closer_, game);
     }
 
     QTemporaryDir folder_; // made before the window that looks in it
@@ -297,7 +300,7 @@ protected:
     Environment pipewire_{"PIPEWIRE_RUNTIME_DIR", Folder().string()};
 };
 
-TEST_F(NoServerGame, EveryCueFailsNamingItsFileSilentlyOnTheTerminal) {
+TEST_F(NoServerGame, EveryCueFailsNamingTheDeviceSilentlyOnTheTerminal) {
     for (const Tone& tone : {WrongTone, CheatTone, RightTone}) {
         Provide(tone);
     }

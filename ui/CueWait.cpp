@@ -43,5 +43,6 @@ void CueWait::Serve(std::chrono::milliseconds time) {
 }
 
 bool CueWait::eventFilter(QObject* watched, QEvent* event) {
-    return serving_ && IsInput(event->type()) && InWindow(watched) != nullptr;
+    const QWidget* target = InWindow(watched);
+    return serving_ && IsInput(event->type()) && target != nullptr && target != exit_;
 }

@@ -7,11 +7,12 @@
 // The window's side of a cue's wait: the handler still waits for the cue's end before its next
 // step, but meanwhile the window paints, answers the desktop and can be closed. The child's clicks
 // and keys made during the cue are dropped, not kept for afterwards, so that three impatient
-// clicks of GO do not become three more answers and cues.
+// clicks of GO do not become three more answers and cues. Only `exit`, the window's own way to
+// end the program, still takes input, as the desktop's close does.
 class CueWait : public ApplicationEventFilter {
     Q_OBJECT
 public:
-    explicit CueWait(QWidget* window) : ApplicationEventFilter(window) {}
+    CueWait(QWidget* window, const QWidget* exit) : ApplicationEventFilter(window), exit_(exit) {}
 
     // Serves the application's events for at most `time`, dropping the window's input.
     void Serve(std::chrono::milliseconds time);
@@ -23,5 +24,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const QWidget* exit_;
     bool serving_ = false;
 };

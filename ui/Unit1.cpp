@@ -169,7 +169,7 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
     new DisabledTipFilter(this);
     new LeaveTipFilter(this);
     new FocusKeeper(this);
-    cueWait_ = new CueWait(this);
+    cueWait_ = new CueWait(this, btnClose);
     MediaPlayer1.Pause = [this](std::chrono::milliseconds time) { cueWait_->Serve(time); };
     ConnectHandlers();
     RunGuarded([this] { FormCreate(); });
@@ -293,7 +293,8 @@ void TForm1::ConnectHandlers() {
     Connect(BtnBegin, &QPushButton::clicked, &TForm1::BtnBeginClick);
     Connect(BtnGo, &QPushButton::clicked, &TForm1::BtnGoClick);
     Connect(btnCheat, &QPushButton::clicked, &TForm1::btnCheatClick);
-    Connect(btnClose, &QPushButton::clicked, &TForm1::btnCloseClick);
+    // Exit works during a cue too: closing the window stops the cue and ends its wait.
+    ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
     Connect(CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -15,6 +16,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uint32_t Rate = 8000;
+
+// The words after the file's name that the rows share.
+constexpr const char* NotASound = " is not a wave, AIFF, Ogg, FLAC or MP3 file";
+constexpr const char* MoreThanItHolds = ": its header declares more sound than the file holds";
+constexpr const char* LongerThanACue = " lasts longer than a minute";
+constexpr const char* Damaged =
+    ": the file is damaged, or its sound is of a kind that cannot be played";
 
 // A quiet rising ramp: a broken file needs no sound worth hearing, only the same bytes each run.
 std::vector<int16_t> Ramp(size_t frames) {
@@ -49,6 +57,19 @@ void MakeTwentyMinutesOf8Bit(const fs::path& file) {
     fs::resize_file(file, header.size() + Bytes);
 }
 
+// A wave of 10 ms after a LIST chunk of two gigabytes of zeros.
+void MakeWaveWithAHugeTag(const fs::path& file) {
+    constexpr uint32_t TagBytes = 0x80000000u;
+    const std::string wave = GoodWave();
+    std::string start = wave.substr(0, 36) + "LIST";
+    for (int i = 0; i < 4; ++i) {
+        start.push_back(static_cast<char>((TagBytes >> (8 * i)) & 0xFFu));
+    }
+    WriteFile(file, start);
+    fs::resize_file(file, start.size() + TagBytes);
+    std::ofstream(file, std::ios::binary | std::ios::app) << wave.substr(36);
+}
+
 void MakeFifo(const fs::path& file) {
     if (mkfifo(file.c_str(), 0600) != 0) {
         throw std::system_error(errno, std::generic_category(), "mkfifo " + file.string());
@@ -58,10 +79,10 @@ void MakeFifo(const fs::path& file) {
 const BrokenSoundFile Table[] = {
     // No sound at all.
     {"zero_bytes", [](const fs::path& file) { WriteFile(file, ""); }, " is empty", false},
-    {"text", [](const fs::path& file) { WriteFile(file, "Sound files go here.\n"); }, nullptr,
-     true},
+    {"text", [](const fs::path& file) { WriteFile(file, "Sound files go here.\n"); }, NotASound,
+     false},
     {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); },
-     ": Is a directory", false},
+     " is a folder, not a sound file", false},
     // None of these ever ends: read whole, as a sound file is, the devices filled the memory, and
     // opening the pipe to read waited for a writer that never came.
     {"link_to_dev_zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
@@ -71,44 +92,44 @@ const BrokenSoundFile Table[] = {
     {"fifo_nobody_writes", MakeFifo, " is a pipe or a socket, not a sound file", false},
     // A wave cut short, or whose header promises more than follows.
     {"header_cut_after_riff",
-     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 4)); }, nullptr, true},
+     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 4)); }, NotASound, false},
     {"header_cut_after_wave",
-     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 12)); }, nullptr, true},
+     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 12)); }, Damaged, true},
     {"header_cut_inside_format",
-     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 24)); }, nullptr, true},
+     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 24)); }, Damaged, true},
     {"header_cut_before_data_size",
-     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 40)); }, nullptr, true},
+     [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 40)); }, Damaged, true},
     {"header_with_no_data", [](const fs::path& file) { WriteFile(file, WaveHeader(160, Rate)); },
-     nullptr, true},
+     MoreThanItHolds, false},
     {"truncated_samples",
      [](const fs::path& file) {
          const std::string wave = GoodWave();
          WriteFile(file, wave.substr(0, wave.size() - 100));
      },
-     nullptr, true},
+     MoreThanItHolds, false},
     {"huge_data_size_little_data",
      [](const fs::path& file) {
          WriteFile(file, WaveHeader(0x7FFFFFF0u, Rate) + std::string(16, '\x10'));
      },
-     " is too long a sound to play", true},
+     MoreThanItHolds, false},
     // The first bytes of a format SDL_mixer knows, and nothing of it after them. SDL_mixer once
     // left the lookalike open: "RIFF" and "WAVE" are what it looks for.
-    {"riff_lookalike", [](const fs::path& file) { WriteFile(file, "RIWAVE"); }, nullptr, true},
+    {"riff_lookalike", [](const fs::path& file) { WriteFile(file, "RIWAVE"); }, NotASound, false},
     {"ogg_signature_only",
      [](const fs::path& file) {
          WriteFile(file, std::string("OggS\0\x02", 6) + std::string(22, '\0'));
      },
-     nullptr, true},
+     Damaged, true},
     {"flac_signature_only",
-     [](const fs::path& file) { WriteFile(file, "fLaC" + std::string(38, '\0')); }, nullptr, true},
-    {"aiff_header_only", [](const fs::path& file) { WriteFile(file, AiffHeaderOnly()); }, nullptr,
-     true},
-    // SDL_mixer recognises the voice file but gives no reason when it finds no sound in it.
-    {"undecodable_voice_file",
+     [](const fs::path& file) { WriteFile(file, "fLaC" + std::string(38, '\0')); }, Damaged, true},
+    {"aiff_header_only", [](const fs::path& file) { WriteFile(file, AiffHeaderOnly()); },
+     MoreThanItHolds, false},
+    // A format SDL_mixer reads only whole, never in blocks.
+    {"voice_file",
      [](const fs::path& file) {
          WriteFile(file, std::string("Creative Voice File\x1a") + std::string(30, '\0'));
      },
-     ": Unknown error code", true},
+     NotASound, false},
     // Rates outside those real sounds are recorded at, refused by the header alone: at 1 Hz a small
     // file would be over an hour of sound, blocking the window as long.
     {"wave_at_1_hz", [](const fs::path& file) { WriteFile(file, WaveBytes(Ramp(4000), 1)); },
@@ -123,20 +144,30 @@ const BrokenSoundFile Table[] = {
      ": its header declares a sample rate of 0 Hz", false},
     {"aiff_at_2_hz", [](const fs::path& file) { WriteFile(file, AiffBytes(Ramp(4000), 2)); },
      ": its header declares a sample rate of 2 Hz", false},
-    // Too much to hold: two gigabytes of zeros behind a true header, taking no room on the disk;
-    // twenty minutes of 8-bit sound; half a second of Ogg Vorbis that says it is sampled once a
-    // second, over an hour.
+    // Longer than a cue may be, as the file declares: two gigabytes of zeros behind a true header,
+    // taking no room on the disk; twenty minutes of 8-bit sound; a second more than a minute;
+    // half a second of Ogg Vorbis that says it is sampled once a second, over an hour.
     {"sparse_2_gib_wave",
      [](const fs::path& file) {
          constexpr uint32_t Size = 0x80000000u;
          WriteFile(file, WaveHeader(Size - 44, Rate));
          fs::resize_file(file, Size);
      },
-     " is too large to play: over 32 MB", false},
-    {"twenty_minutes_of_8_bit_wave", MakeTwentyMinutesOf8Bit, " is too long a sound to play", true},
+     LongerThanACue, true},
+    {"twenty_minutes_of_8_bit_wave", MakeTwentyMinutesOf8Bit, LongerThanACue, true},
+    {"wave_of_61_seconds",
+     [](const fs::path& file) {
+         WriteFile(file, WaveHeader(61 * Rate * 2, Rate));
+         fs::resize_file(file, 44 + 61 * Rate * 2);
+     },
+     LongerThanACue, true},
     {"ogg_at_1_hz",
      [](const fs::path& file) { WriteFile(file, OggVorbisBytes(Ramp(4000), Rate, 1)); },
-     " is too long a sound to play", true},
+     LongerThanACue, true},
+    // A tag of two gigabytes before the samples, which the decoder would read whole; sparse, so
+    // that it takes no room on the disk.
+    {"sparse_wave_with_a_2_gib_tag", MakeWaveWithAHugeTag, " is too large to play: over 16 MB",
+     false},
 };
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "SoundHeader.h"
+
+#include <SDL.h>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+bool Read(SDL_RWops* file, unsigned char* into, size_t count) {
+    return SDL_RWread(file, into, 1, count) == count;
+}
+
+bool Named(const unsigned char* bytes, std::string_view name) {
+    return std::string_view(reinterpret_cast<const char*>(bytes), name.size()) == name;
+}
+
+uint32_t LittleEndian(const unsigned char* bytes) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = value << 8 | bytes[i];
+    }
+    return value;
+}
+
+uint32_t BigEndian(const unsigned char* bytes) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        value = value << 8 | bytes[i];
+    }
+    return value;
+}
+
+// An AIFF rate: an 80-bit big-endian extended float.
+double ExtendedFloat(const unsigned char* bytes) {
+    const int exponent = (bytes[0] & 0x7F) << 8 | bytes[1];
+    const uint64_t mantissa =
+        static_cast<uint64_t>(BigEndian(bytes + 2)) << 32 | BigEndian(bytes + 6);
+    const double magnitude = std::ldexp(static_cast<double>(mantissa), exponent - 16383 - 63);
+    return (bytes[0] & 0x80) != 0 ? -magnitude : magnitude;
+}
+
+// How a chunk-based format names its parts and reads their sizes.
+struct ChunkLayout {
+    uint32_t (*size)(const unsigned char*);
+    std::string_view format; // the chunk that declares the rate
+    size_t rateAt;           // where in it the rate begins
+    size_t formatBytes;      // how much of it holds the rate
+    double (*rate)(const unsigned char*);
+    std::string_view samples; // the chunk of samples
+    long long samplesAt;      // where in it the samples begin
+};
+
+// A wave's rate: a 32-bit little-endian integer.
+double WaveRate(const unsigned char* bytes) {
+    return LittleEndian(bytes);
+}
+
+const ChunkLayout WaveChunks{LittleEndian, "fmt ", 4, 8, WaveRate, "data", 0};
+const ChunkLayout AiffChunks{BigEndian, "COMM", 8, 18, ExtendedFloat, "SSND", 8};
+
+// Walks the chunks after the 12-byte file header until both the rate and the samples are found
+// or `walkLimit` bytes of other chunks lie behind; a chunk of odd size is padded.
+void WalkChunks(SDL_RWops* file, const ChunkLayout& layout, long long walkLimit,
+                SoundHeader& header) {
+    long long walked = 0;
+    std::array<unsigned char, 8> chunk{};
+    while ((!header.sampleRate || !header.samples) && walked <= walkLimit &&
+           Read(file, chunk.data(), chunk.size())) {
+        const uint32_t length = layout.size(chunk.data() + 4);
+        const Sint64 body = SDL_RWtell(file);
+        if (Named(chunk.data(), layout.format) && length >= layout.formatBytes) {
+            std::array<unsigned char, 18> start{};
+            if (!Read(file, start.data(), layout.formatBytes)) {
+                return;
+            }
+            header.sampleRate = layout.rate(start.data() + layout.rateAt);
+        } else if (Named(chunk.data(), layout.samples) && length >= layout.samplesAt) {
+            header.samples = SampleData{body + layout.samplesAt, length - layout.samplesAt};
+        } else {
+            walked += length;
+        }
+        // The samples are never read here, however many the header promises.
+        if (SDL_RWseek(file, body + length + length % 2, RW_SEEK_SET) < 0) {
+            return;
+        }
+    }
+}
+
+std::optional<SoundHeader> ReadHeader(SDL_RWops* file, long long walkLimit) {
+    std::array<unsigned char, 36> start{}; // a format's name, and an Ogg stream's first packet
+    const size_t read = SDL_RWread(file, start.data(), 1, start.size());
+    auto has = [&](size_t at, std::string_view name) {
+        return read >= at + name.size() && Named(start.data() + at, name);
+    };
+    SoundHeader header;
+    if (has(0, "RIFF") && has(8, "WAVE")) {
+        header.format = SoundFormat::Wave;
+        SDL_RWseek(file, 12, RW_SEEK_SET);
+        WalkChunks(file, WaveChunks, walkLimit, header);
+    } else if (has(0, "FORM") && (has(8, "AIFF") || has(8, "AIFC"))) {
+        header.format = SoundFormat::Aiff;
+        SDL_RWseek(file, 12, RW_SEEK_SET);
+        WalkChunks(file, AiffChunks, walkLimit, header);
+    } else if (has(0, "OggS")) {
+        header.format = has(28, "OpusHead") ? SoundFormat::OggOpus : SoundFormat::OggVorbis;
+    } else if (has(0, "fLaC")) {
+        header.format = SoundFormat::Flac;
+    } else if (has(0, "ID3") || (read >= 2 && start[0] == 0xFF && (start[1] & 0xE6) == 0xE2)) {
+        // A tag, or the sync of an MPEG audio frame of layer III.
+        header.format = SoundFormat::Mp3;
+    } else {
+        return std::nullopt;
+    }
+    return header;
+}
+
+} // namespace
+
+std::optional<SoundHeader> ReadSoundHeader(SDL_RWops* file, long long walkLimit) {
+    auto header = ReadHeader(file, walkLimit);
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    return header;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+struct SDL_RWops;
+
+// The kinds of sound file a cue may be; the decoders stream each in blocks.
+enum class SoundFormat { Wave, Aiff, OggVorbis, OggOpus, Flac, Mp3 };
+
+// Where a wave's or an AIFF's samples lie, as its header says.
+struct SampleData {
+    long long start = 0; // the offset of the first sample
+    long long bytes = 0; // what the header says follows
+};
+
+// What a sound file's first bytes and header declare, read without decoding anything.
+struct SoundHeader {
+    SoundFormat format = SoundFormat::Wave;
+    // A wave's or an AIFF's sample rate in Hz; none for other formats or a header without one.
+    std::optional<double> sampleRate;
+    // A wave's or an AIFF's samples; none for other formats or a header without them.
+    std::optional<SampleData> samples;
+};
+
+// The header of the sound in `file`; none when its first bytes are of no format above. Reads at
+// most the chunk headers before the samples, and stops after `walkLimit` bytes of other chunks.
+// The file is left at its start.
+std::optional<SoundHeader> ReadSoundHeader(SDL_RWops* file, long long walkLimit);
