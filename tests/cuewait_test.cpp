@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -155,6 +156,30 @@ TEST_F(DuringACue, ClosingTheWindowStopsTheCueAndEndsTheProgram) {
     EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_LT(SecondsHeard(), 0.5 * CueSeconds) << "the cue played on after the window closed";
+    EXPECT_TRUE(closer_.Seen().isEmpty());
+}
+
+// A window deleted on close and closed during a cue: its handler still has steps to run on it
+// once the cue's wait ends, so the window goes only after the handler has returned.
+TEST_F(DuringACue, AWindowDeletedOnCloseOutlivesTheHandlerThatWaits) {
+    auto* window = new TForm1({Folder()});
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<TForm1> alive(window);
+    ASSERT_TRUE(ShowActive(*window));
+    window->CheckBox1->setChecked(true);
+    Click(window->BtnBegin);
+    const WhenPlaying duringCue(window->MediaPlayer1, [&] {
+        QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+    });
+
+    Answer(*window, window->Quiz.CorrectAnswer() + 1);
+
+    EXPECT_TRUE(duringCue.Ran()) << "no timer ran during the cue";
+    ASSERT_FALSE(alive.isNull()) << "the window was deleted inside its handler";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Score(*window), QStringLiteral("Try Harder"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10'000))
+        << "the window was never deleted";
     EXPECT_TRUE(closer_.Seen().isEmpty());
 }
 

@@ -278,8 +278,12 @@ void TForm1::BuildLayout() {
 template <typename Sender, typename Signal>
 void TForm1::Connect(const Sender* sender, Signal signal, void (TForm1::*handler)()) {
     ConnectGuarded(sender, signal, this, [this, handler] {
-        if (!cueWait_->Serving()) {
-            (this->*handler)();
+        if (cueWait_->Serving()) {
+            return;
+        }
+        (this->*handler)();
+        if (deleteAfterHandler_) {
+            deleteLater();
         }
     });
 }
@@ -300,6 +304,14 @@ void TForm1::ConnectHandlers() {
 void TForm1::closeEvent(QCloseEvent* event) {
     MediaPlayer1.Close();
     QScrollArea::closeEvent(event);
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && cueWait_->Serving()) {
+        deleteAfterHandler_ = true;
+        return true;
+    }
+    return QScrollArea::event(event);
 }
 
 void TForm1::FormCreate() {
