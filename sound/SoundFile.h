@@ -17,9 +17,11 @@ using SoundFile = std::unique_ptr<SDL_RWops, SoundFileCloser>;
 inline constexpr long long MaxSoundFileBytes = 32LL << 20;
 
 // Opens a sound file for reading, positioned at its start. A file that is missing, is no regular
-// file (a folder, a device, a pipe), is empty or is larger than MaxSoundFileBytes raises
-// EMCIDeviceError naming the file and the reason, since the audio layer's own texts for these say
-// neither. Nothing is opened that could block: a pipe nobody writes to fails at once.
+// file (a folder, a device, a pipe), or is empty or larger than MaxSoundFileBytes when it is
+// opened raises EMCIDeviceError naming the file and the reason, since the audio layer's own texts
+// for these say neither. Nothing is opened that could block: a pipe nobody writes to fails at
+// once. The size is the one the file has when opened: one that grows while it is read is bounded
+// by the decoder's limits (LoadLimits.h), not by this.
 SoundFile OpenSoundFile(const std::filesystem::path& path);
 
 // The sample rate in Hz that the header of a RIFF wave or an AIFF file declares, read without
