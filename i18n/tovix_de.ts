@@ -115,7 +115,7 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     <message>
         <source>its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 is the rate the file&apos;s header declares, %2 to %3 the rates real sounds are recorded at.</extracomment>
-        <translatorcomment>Reworded: &quot;außerhalb der … Hz echter Töne&quot; followed the English word for word.</translatorcomment>
+        <translatorcomment>Reworded: &quot;außerhalb der … Hz echter Töne&quot; followed the English word for word. The numbers come grouped as German groups them (384.000).</translatorcomment>
         <translation>der Dateikopf nennt eine Abtastrate von %1 Hz, echte Aufnahmen haben %2 bis %3 Hz</translation>
     </message>
     <message>
