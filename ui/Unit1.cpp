@@ -1,17 +1,17 @@
 #include "Unit1.h"
 
 #include "Accessibility.h"
+#include "AnnouncingLabel.h"
 #include "CueWait.h"
-#include "DisabledTipFilter.h"
 #include "Faces.h"
 #include "FocusKeeper.h"
 #include "Guard.h"
 #include "KeepOnScreen.h"
-#include "LeaveTipFilter.h"
 #include "PlayCue.h"
 #include "SoundFolders.h"
 #include "TApplication.h"
 #include "TextFit.h"
+#include "ToolTipFilter.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -166,8 +166,7 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
     // Beyond what Qt gives each control: no tooltips from switched-off controls, a tooltip gone
     // as soon as the pointer leaves its control, and the focus held by the window when its
     // control is switched off.
-    new DisabledTipFilter(this);
-    new LeaveTipFilter(this);
+    new ToolTipFilter(this);
     new FocusKeeper(this);
     cueWait_ = new CueWait(this);
     MediaPlayer1.Pause = [this](std::chrono::milliseconds time) { cueWait_->Serve(time); };
