@@ -1,9 +1,13 @@
 #include "TComboBox.h"
 
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <utility>
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -15,12 +19,49 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
                QMetaMethod());
 
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Change);
+    // Qt tells of a keyboard edit just before it tells of the change of text.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        edited_ = true;
+        pending_ = false;
+        emit Change(text);
+    });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!quiet_ && !std::exchange(edited_, false)) {
+            ReportOtherChange();
+        }
+    });
     // A pick from the list or with Up/Down has set the text to the item by now.
-    connect(this, &QComboBox::activated, this, [this] { emit Change(currentText()); });
+    connect(this, &QComboBox::activated, this, [this] {
+        pending_ = false;
+        emit Change(currentText());
+    });
+    // An item's action selects the item in the closed list, which is no pick: make it the current
+    // item, whose text the box then shows.
+    connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList selected = view()->selectionModel()->selectedRows();
+        if (!view()->isVisible() && selected.size() == 1 &&
+            selected.front().row() != currentIndex()) {
+            setCurrentIndex(selected.front().row());
+        }
+    });
+}
+
+void TComboBox::ReportOtherChange() {
+    if (std::exchange(pending_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (std::exchange(pending_, false)) {
+                emit Change(currentText());
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TComboBox::SetItems(const QStringList& items) {
+    const QScopedValueRollback quiet(quiet_, true);
     const QString text = currentText();
     clear();
     addItems(items);
@@ -30,6 +71,7 @@ void TComboBox::SetItems(const QStringList& items) {
 }
 
 void TComboBox::SetText(const QString& text) {
+    const QScopedValueRollback quiet(quiet_, true);
     setEditText(text);
 }
 
