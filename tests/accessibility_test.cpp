@@ -234,21 +234,20 @@ TEST(Accessibility, AValueSetThroughTheInterfaceIsTheFieldsValue) {
 }
 
 // The first interface below `node`, itself included, with `role`.
-QAccessibleInterface* FindRole(QAccessibleInterface* node, QAccessible::Role role,
-                               const QString& name = {}) {
-    if (node->role() == role && (name.isEmpty() || node->text(QAccessible::Name) == name)) {
+QAccessibleInterface* FindRole(QAccessibleInterface* node, QAccessible::Role role) {
+    if (node->role() == role) {
         return node;
     }
     for (int i = 0; i < node->childCount(); ++i) {
-        if (QAccessibleInterface* found = FindRole(node->child(i), role, name)) {
+        if (QAccessibleInterface* found = FindRole(node->child(i), role)) {
             return found;
         }
     }
     return nullptr;
 }
 
-// Voice control and switch access set the operator box through its interface: its text, or an
-// item's action. The operator the box then shows is the one the next Begin sets a sum with.
+// Voice control and switch access set the operator box's text through its interface. The operator
+// the box then shows is the one the next Begin sets a sum with.
 TEST(Accessibility, AnOperatorSetThroughTheInterfaceIsTheOneBeginUses) {
     using Setter = std::function<void(QAccessibleInterface & box)>;
     const std::pair<const char*, Setter> ways[] = {
@@ -261,11 +260,6 @@ TEST(Accessibility, AnOperatorSetThroughTheInterfaceIsTheOneBeginUses) {
              QAccessibleInterface* text = FindRole(&box, QAccessible::EditableText);
              text->editableTextInterface()->replaceText(0, text->textInterface()->characterCount(),
                                                         "x");
-         }},
-        {"item's action",
-         [](QAccessibleInterface& box) {
-             QAccessibleInterface* item = FindRole(&box, QAccessible::ListItem, "x");
-             item->actionInterface()->doAction(item->actionInterface()->actionNames().front());
          }},
     };
     for (const auto& [way, set] : ways) {

@@ -1,7 +1,5 @@
 #include "TComboBox.h"
 
-#include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -34,15 +32,6 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this] {
         pending_ = false;
         emit Change(currentText());
-    });
-    // An item's action selects the item in the closed list, which is no pick: make it the current
-    // item, whose text the box then shows.
-    connect(view()->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const QModelIndexList selected = view()->selectionModel()->selectedRows();
-        if (!view()->isVisible() && selected.size() == 1 &&
-            selected.front().row() != currentIndex()) {
-            setCurrentIndex(selected.front().row());
-        }
     });
 }
 

@@ -3,9 +3,8 @@
 #include <QComboBox>
 
 // An editable drop-down box that reports every change of its text once: picked, typed, or set
-// through its accessible interface as voice control and switch access set it (its text, or an
-// item's action). Typed text is never completed, never added to the list and never turned into
-// a pick.
+// through its accessible interface as voice control and switch access set it. Typed text is never
+// completed, never added to the list and never turned into a pick.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
