@@ -162,6 +162,10 @@ void TextFit::Fit() {
         return;
     }
     const TextPlace place = PlaceOf(*control_, *drawer_);
+    if (fitted_ && fitted_->first == place.text && fitted_->second == place.box) {
+        return;
+    }
+    fitted_.emplace(place.text, place.box);
     const QFont fitted = Sized(laidOut_, FittingPixels(laidOut_, place));
     if (drawer_->font() != fitted) {
         drawer_->setFont(fitted);
