@@ -99,8 +99,10 @@ QString ProgramName(const QStringList& arguments) {
 // Writes the answer to standard output and gives the exit status: a full disk or a closed output
 // is reported with the system's reason, as coreutils do, rather than lost in silence.
 int Answer(const QString& text, const QStringList& arguments) {
-    Print(stdout, text);
-    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+    const QByteArray bytes = text.toLocal8Bit();
+    // The reason is read where the first write fails, before anything else can change it.
+    errno = 0;
+    if (std::fputs(bytes.constData(), stdout) != EOF && std::fflush(stdout) == 0) {
         return 0;
     }
     const int error = errno;
