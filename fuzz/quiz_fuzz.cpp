@@ -37,29 +37,29 @@ private:
     size_t position_ = 0;
 };
 
-void check(bool condition) {
+void Check(bool condition) {
     if (!condition) {
         std::abort();
     }
 }
 
-void checkDraw(const TQuiz& quiz, int32_t limit) {
+void CheckDraw(const TQuiz& quiz, int32_t limit) {
     if (limit < 0 || limit > 200) {
         return; // the window never asks for these; only the absence of a crash counts
     }
     switch (quiz.OpChar) {
     case U'-':
-        check(0 <= quiz.Number2 && quiz.Number2 <= quiz.Number1 && quiz.Number1 <= limit);
+        Check(0 <= quiz.Number2 && quiz.Number2 <= quiz.Number1 && quiz.Number1 <= limit);
         break;
     case U'\u00F7':
-        check(1 <= quiz.Number2 && quiz.Number2 <= quiz.Number1);
-        check(quiz.Number1 <= (limit == 0 ? 1 : limit) && quiz.Number1 % quiz.Number2 == 0);
+        Check(1 <= quiz.Number2 && quiz.Number2 <= quiz.Number1);
+        Check(quiz.Number1 <= (limit == 0 ? 1 : limit) && quiz.Number1 % quiz.Number2 == 0);
         break;
     default:
-        check(0 <= quiz.Number1 && quiz.Number1 <= limit);
-        check(0 <= quiz.Number2 && quiz.Number2 <= limit);
+        Check(0 <= quiz.Number1 && quiz.Number1 <= limit);
+        Check(0 <= quiz.Number2 && quiz.Number2 <= limit);
     }
-    check(quiz.CorrectAnswer() >= 0);
+    Check(quiz.CorrectAnswer() >= 0);
 }
 
 } // namespace
@@ -75,15 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         switch (input.byte() % 4) {
         case 0:
             quiz.SetOperator(input.text(input.byte() % 8));
-            check(quiz.OpChar == U'+' || quiz.OpChar == U'-' || quiz.OpChar == U'x' ||
+            Check(quiz.OpChar == U'+' || quiz.OpChar == U'-' || quiz.OpChar == U'x' ||
                   quiz.OpChar == U'\u00F7');
             break;
         case 1: {
             const uint8_t kind = input.byte();
             const int32_t limit = kind < 200 ? kind % 201 : input.int32();
             quiz.NewProblem(limit);
-            check(!quiz.Cheated);
-            checkDraw(quiz, limit);
+            Check(!quiz.Cheated);
+            CheckDraw(quiz, limit);
             open = true;
             break;
         }
@@ -95,20 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const int32_t answer = tryRight ? quiz.CorrectAnswer() : input.int32();
             const Verdict verdict = quiz.CheckAnswer(answer);
             if (verdict == Verdict::Wrong) {
-                check(quiz.Completed == completedBefore && quiz.Score == scoreBefore);
+                Check(quiz.Completed == completedBefore && quiz.Score == scoreBefore);
             } else {
-                check(quiz.Completed == completedBefore + 1);
-                check(quiz.Score == scoreBefore + (verdict == Verdict::Right ? 1 : 0));
+                Check(quiz.Completed == completedBefore + 1);
+                Check(quiz.Score == scoreBefore + (verdict == Verdict::Right ? 1 : 0));
                 open = false;
             }
             break;
         }
         default:
             if (open) {
-                check(quiz.Cheat() == quiz.CorrectAnswer() && quiz.Cheated);
+                Check(quiz.Cheat() == quiz.CorrectAnswer() && quiz.Cheated);
             }
         }
-        check(0 <= quiz.Score && quiz.Score <= quiz.Completed);
+        Check(0 <= quiz.Score && quiz.Score <= quiz.Completed);
         (void)quiz.ProblemText();
         (void)quiz.TitleAfterAnswer("Tovix");
     }

@@ -110,12 +110,14 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     <message>
         <source>its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 is the rate the file&apos;s header declares, %2 to %3 the rates real sounds are recorded at.</extracomment>
-        <translation>der Dateikopf gibt eine Abtastrate von %1 Hz an, außerhalb der %2 bis %3 Hz echter Töne</translation>
+        <translatorcomment>Reworded: &quot;außerhalb der … Hz echter Töne&quot; followed the English word for word. The numbers come grouped as German groups them (384.000).</translatorcomment>
+        <translation>der Dateikopf nennt eine Abtastrate von %1 Hz, echte Aufnahmen haben %2 bis %3 Hz</translation>
     </message>
     <message>
         <source>its header declares an impossible sample rate, outside the %1 to %2 Hz of real sounds</source>
         <extracomment>The reason after &quot;Cannot play %1: &quot;. %1 to %2 are the rates real sounds are recorded at.</extracomment>
-        <translation>der Dateikopf gibt eine unmögliche Abtastrate an, außerhalb der %1 bis %2 Hz echter Töne</translation>
+        <translatorcomment>Reworded like the sentence with the declared rate.</translatorcomment>
+        <translation>der Dateikopf nennt eine unmögliche Abtastrate, echte Aufnahmen haben %1 bis %2 Hz</translation>
     </message>
     <message>
         <source>its header declares more sound than the file holds</source>
@@ -268,7 +270,8 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     <message>
         <source>CHEATER</source>
         <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
-        <translation>MOGLER</translation>
+        <translatorcomment>Not &quot;MOGLER&quot;, a masculine noun: like the milestone titles, the verdict suits a girl as well as a boy, so it names what was done, not who.</translatorcomment>
+        <translation>GEMOGELT!</translation>
     </message>
     <message>
         <source>Try Harder</source>
@@ -278,7 +281,8 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
     <message>
         <source>Cheater</source>
         <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
-        <translation>Mogler</translation>
+        <translatorcomment>Not &quot;Mogler&quot;, a masculine noun: like the milestone titles, the verdict suits a girl as well as a boy, so it names what was done, not who.</translatorcomment>
+        <translation>Gemogelt!</translation>
     </message>
     <message>
         <source>Score = </source>

@@ -268,7 +268,8 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
     <message>
         <source>CHEATER</source>
         <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
-        <translation>TRAMPOSO</translation>
+        <translatorcomment>Not &quot;TRAMPOSO&quot;, a masculine noun: like the milestone titles, the verdict suits a girl as well as a boy, so it names what was done, not who.</translatorcomment>
+        <translation>¡TRAMPA!</translation>
     </message>
     <message>
         <source>Try Harder</source>
@@ -278,7 +279,8 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
     <message>
         <source>Cheater</source>
         <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
-        <translation>Tramposo</translation>
+        <translatorcomment>Not &quot;Tramposo&quot;, a masculine noun: like the milestone titles, the verdict suits a girl as well as a boy, so it names what was done, not who.</translatorcomment>
+        <translation>¡Trampa!</translation>
     </message>
     <message>
         <source>Score = </source>

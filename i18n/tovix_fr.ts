@@ -6,8 +6,9 @@
     <message>
         <source>Tovix, an arithmetic drill game for young children.
 Started without options, it opens its window; the game is set there.</source>
+        <translatorcomment>Reworded: &quot;le jeu se règle là&quot; was a word-for-word calque.</translatorcomment>
         <translation>Tovix, un jeu d&apos;entraînement au calcul pour jeunes enfants.
-Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
+Lancé sans option, il ouvre sa fenêtre, où se font tous les réglages du jeu.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -85,7 +86,8 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     <message>
         <source>%1 is too large to play: over %2 MB</source>
         <extracomment>%1 is a sound file, %2 a number of megabytes.</extracomment>
-        <translation>%1 est trop gros pour être joué : plus de %2 Mo</translation>
+        <translatorcomment>No-break space before &quot;:&quot;, as in the other error texts, so that the colon never starts a line.</translatorcomment>
+        <translation>%1 est trop gros pour être joué&#xa0;: plus de %2 Mo</translation>
     </message>
     <message>
         <source>Cannot load the sound module: %2</source>
@@ -233,7 +235,8 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     </message>
     <message>
         <source>Set the upper limit of operands.</source>
-        <translation>Choisis le plus grand nombre des calculs.</translation>
+        <translatorcomment>Reworded: &quot;le plus grand nombre des calculs&quot; read as &quot;the largest number of calculations&quot;.</translatorcomment>
+        <translation>Choisis le plus grand nombre qui peut apparaître dans les calculs.</translation>
     </message>
     <message>
         <source>Answers go here</source>
@@ -268,7 +271,8 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     <message>
         <source>CHEATER</source>
         <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
-        <translation>TRICHEUR</translation>
+        <translatorcomment>Not &quot;TRICHEUR&quot;, a masculine noun: like the milestone titles, the verdict suits a girl as well as a boy, so it says what was done, not who. No-break space before &quot;!&quot;.</translatorcomment>
+        <translation>TU AS TRICHÉ&#xa0;!</translation>
     </message>
     <message>
         <source>Try Harder</source>
@@ -278,7 +282,8 @@ Lancé sans option, il ouvre sa fenêtre ; le jeu se règle là.</translation>
     <message>
         <source>Cheater</source>
         <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
-        <translation>Tricheur</translation>
+        <translatorcomment>Not &quot;Tricheur&quot;, a masculine noun: like the milestone titles, the verdict suits a girl as well as a boy, so it says what was done, not who. No-break space before &quot;!&quot;.</translatorcomment>
+        <translation>Tu as triché&#xa0;!</translation>
     </message>
     <message>
         <source>Score = </source>

@@ -268,7 +268,8 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
     <message>
         <source>CHEATER</source>
         <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
-        <translation>FURBETTO</translation>
+        <translatorcomment>Not &quot;FURBETTO&quot;, a masculine noun: like the milestone titles, the verdict suits a girl as well as a boy, so it says what was done, not who; it matches the &quot;Sbircia&quot; button.</translatorcomment>
+        <translation>HAI SBIRCIATO!</translation>
     </message>
     <message>
         <source>Try Harder</source>
@@ -278,7 +279,8 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
     <message>
         <source>Cheater</source>
         <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
-        <translation>Furbetto</translation>
+        <translatorcomment>Not &quot;Furbetto&quot;, a masculine noun: like the milestone titles, the verdict suits a girl as well as a boy, so it says what was done, not who; it matches the &quot;Sbircia&quot; button.</translatorcomment>
+        <translation>Hai sbirciato!</translation>
     </message>
     <message>
         <source>Score = </source>

@@ -268,7 +268,8 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     <message>
         <source>CHEATER</source>
         <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
-        <translation>SPIEKER</translation>
+        <translatorcomment>Not &quot;SPIEKER&quot;: children say &quot;Gespiekt!&quot;, and it names what was done, not who, so it suits a girl as well as a boy.</translatorcomment>
+        <translation>GESPIEKT!</translation>
     </message>
     <message>
         <source>Try Harder</source>
@@ -278,7 +279,8 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
     <message>
         <source>Cheater</source>
         <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
-        <translation>Spieker</translation>
+        <translatorcomment>Not &quot;Spieker&quot;: children say &quot;Gespiekt!&quot;, and it names what was done, not who, so it suits a girl as well as a boy.</translatorcomment>
+        <translation>Gespiekt!</translation>
     </message>
     <message>
         <source>Score = </source>

@@ -268,7 +268,8 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     <message>
         <source>CHEATER</source>
         <extracomment>A right answer handed in after the cheat showed it; the same word as &quot;Cheater&quot;, in capitals. In the score label: one line 505 pixels wide in 80-pixel letters, about eight capitals.</extracomment>
-        <translation>MALANDRO</translation>
+        <translatorcomment>Not &quot;MALANDRO&quot;, which carries a street-hustler sense and is masculine: &quot;Espiou!&quot; matches the &quot;Espiar&quot; button and suits any child.</translatorcomment>
+        <translation>ESPIOU!</translation>
     </message>
     <message>
         <source>Try Harder</source>
@@ -278,7 +279,8 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
     <message>
         <source>Cheater</source>
         <extracomment>The cheat has just shown the answer. In the score label: one line 505 pixels wide in 80-pixel letters, about ten letters.</extracomment>
-        <translation>Malandro</translation>
+        <translatorcomment>Not &quot;Malandro&quot;, which carries a street-hustler sense and is masculine: &quot;Espiou!&quot; matches the &quot;Espiar&quot; button and suits any child.</translatorcomment>
+        <translation>Espiou!</translation>
     </message>
     <message>
         <source>Score = </source>

@@ -35,7 +35,7 @@ int32_t saturate(int64_t value) {
                                                     std::numeric_limits<int32_t>::max()));
 }
 
-std::string toUtf8(char32_t op) {
+std::string ToUtf8(char32_t op) {
     return op == Divide ? std::string(DivideUtf8) : std::string(1, static_cast<char>(op));
 }
 
@@ -84,7 +84,7 @@ void TQuiz::randomnumbers(int32_t limit) {
 }
 
 std::string TQuiz::ProblemText() const {
-    return std::to_string(Number1) + " " + toUtf8(OpChar) + " " + std::to_string(Number2) + " = ";
+    return std::to_string(Number1) + " " + ToUtf8(OpChar) + " " + std::to_string(Number2) + " = ";
 }
 
 void TQuiz::NewProblem(int32_t limit) {

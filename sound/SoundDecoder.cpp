@@ -26,8 +26,8 @@ void RefuseUnheardOfRates(const SoundHeader& header, const std::filesystem::path
     if (!rate || (*rate >= LowestSampleRate && *rate <= HighestSampleRate)) {
         return;
     }
-    const std::string lowest = std::to_string(std::lround(LowestSampleRate));
-    const std::string highest = std::to_string(std::lround(HighestSampleRate));
+    const long long lowest = std::llround(LowestSampleRate);
+    const long long highest = std::llround(HighestSampleRate);
     // An AIFF rate is a float and may be anything, infinity included.
     if (std::abs(*rate) >= 1e12) {
         //: The reason after "Cannot play %1: ". %1 to %2 are the rates real sounds are recorded
@@ -41,7 +41,7 @@ void RefuseUnheardOfRates(const SoundHeader& header, const std::filesystem::path
     //: the rates real sounds are recorded at.
     CannotPlay(file, Reason::Own(SOUND_TEXT("Sound", "its header declares a sample rate of %1 Hz, "
                                                      "outside the %2 to %3 Hz of real sounds"),
-                                 {std::to_string(std::llround(*rate)), lowest, highest}));
+                                 {std::llround(*rate), lowest, highest}));
 }
 
 // A wave or an AIFF whose samples end before its header says is a broken file, not a shorter

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <cstdint>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <qpa/qplatformaccessibility.h>
@@ -230,6 +231,48 @@ TEST(Accessibility, AValueSetThroughTheInterfaceIsTheFieldsValue) {
     EXPECT_EQ(form.SpinEdit1->text(), "200");
     FindInTree(form, form.SpinEdit2)->valueInterface()->setCurrentValue(-7);
     EXPECT_EQ(form.SpinEdit2->text(), "-7");
+}
+
+// The first interface below `node`, itself included, with `role`.
+QAccessibleInterface* FindRole(QAccessibleInterface* node, QAccessible::Role role) {
+    if (node->role() == role) {
+        return node;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* found = FindRole(node->child(i), role)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Voice control and switch access set the operator box's text through its interface. The operator
+// the box then shows is the one the next Begin sets a sum with.
+TEST(Accessibility, AnOperatorSetThroughTheInterfaceIsTheOneBeginUses) {
+    using Setter = std::function<void(QAccessibleInterface & box)>;
+    const std::pair<const char*, Setter> ways[] = {
+        {"text's value",
+         [](QAccessibleInterface& box) {
+             FindRole(&box, QAccessible::EditableText)->setText(QAccessible::Value, "x");
+         }},
+        {"text replaced",
+         [](QAccessibleInterface& box) {
+             QAccessibleInterface* text = FindRole(&box, QAccessible::EditableText);
+             text->editableTextInterface()->replaceText(0, text->textInterface()->characterCount(),
+                                                        "x");
+         }},
+    };
+    for (const auto& [way, set] : ways) {
+        TForm1 form;
+        ASSERT_TRUE(ShowActive(form));
+        set(*FindInTree(form, form.Operator));
+        QCoreApplication::processEvents(); // the tool's next request comes in an event of its own
+        EXPECT_EQ(form.Operator->currentText(), "x") << way;
+        form.BtnBegin->click();
+        EXPECT_EQ(form.Quiz.OpChar, U'x') << way;
+        EXPECT_TRUE(form.Label1->text().contains(QStringLiteral(" x ")))
+            << way << ": " << form.Label1->text().toStdString();
+    }
 }
 
 TEST(Accessibility, AStepOrTheCheatTellsTheNewValue) {

@@ -111,6 +111,29 @@ TEST_F(ComboBoxTest, EveryKeyboardEditReportsOnce) {
     EXPECT_EQ(Changes(), (QStringList{"x", "", "", "-"}));
 }
 
+// As the box's accessible interface sets it for voice control or switch access: reported once the
+// request is done, with the text it leaves.
+TEST_F(ComboBoxTest, TextSetAnyOtherWayIsReportedOnceTheRequestIsDone) {
+    box_->lineEdit()->setText("-");
+    box_->lineEdit()->setText("x");
+    EXPECT_TRUE(Changes().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Changes(), QStringList{"x"});
+    box_->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Changes(), (QStringList{"x", Divide}));
+}
+
+// A pick or an edit is reported as it is made, and not once more when the event loop runs.
+TEST_F(ComboBoxTest, PicksAndEditsAreNotReportedAgainLater) {
+    box_->setFocus(Qt::OtherFocusReason);
+    Press(Qt::Key_Down);
+    Type("x");
+    Press(Qt::Key_Backspace);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Changes(), (QStringList{"+", "+x", "+"}));
+}
+
 TEST_F(ComboBoxTest, EnterAndFocusOutAddAndPickNothing) {
     box_->lineEdit()->clear();
     Type("x");

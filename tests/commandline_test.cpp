@@ -28,7 +28,9 @@ struct Outcome {
 // Runs the program with `arguments`, none of the desktop's display or locale variables but those
 // in `environment`, and a generous time to answer: a program that opened its window instead
 // would not end by itself. Its runtime folder is a private one, so that Qt has no warning to add.
-Outcome Start(const QStringList& arguments, const Environment& environment) {
+// With `output`, standard output goes to that file instead.
+Outcome Start(const QStringList& arguments, const Environment& environment,
+              const QString& output = {}) {
     const QTemporaryDir runtime;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -41,6 +43,9 @@ Outcome Start(const QStringList& arguments, const Environment& environment) {
     }
     QProcess program;
     program.setProcessEnvironment(variables);
+    if (!output.isEmpty()) {
+        program.setStandardOutputFile(output);
+    }
     program.start(QStringLiteral(TOVIX_PROGRAM), arguments);
     Outcome run;
     run.finished = program.waitForFinished(60'000);
@@ -98,6 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                         {"version_when_both_are_asked"}, {"--help", "--version"}, Answer::Version}),
     RowName);
 
+// A full disk: the answer is lost, so the program says why on standard error and fails, as
+// coreutils do, instead of claiming success.
+TEST_P(Answers, FailWhenTheyCannotBeWritten) {
+    const Outcome run = Start(GetParam().arguments, {}, QStringLiteral("/dev/full"));
+    ASSERT_TRUE(run.finished) << "the program did not end";
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("tovix: "))) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+}
+
 struct RefusalCase : NamedRow {
     QStringList arguments;
     QString named; // what the complaint must name
@@ -105,7 +120,9 @@ struct RefusalCase : NamedRow {
 
 class Refuses : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(Refuses, WithOneLineAndStatusTwo) {
+// The same line with a window system and without one, where the application object could not
+// be made.
+TEST_P(Refuses, WithOneLineAndStatusTwoWithOrWithoutADisplay) {
     const Outcome run = Start(GetParam().arguments, {{"QT_QPA_PLATFORM", "offscreen"}});
     ASSERT_TRUE(run.finished) << "the program did not end";
     EXPECT_EQ(run.status, 2) << run.err.toStdString();
@@ -118,6 +135,12 @@ TEST_P(Refuses, WithOneLineAndStatusTwo) {
     for (const char* taken : {"platform", "offscreen", "style", "fusion"}) {
         EXPECT_FALSE(run.err.contains(QString::fromLatin1(taken))) << run.err.toStdString();
     }
+
+    const Outcome headless = Start(GetParam().arguments, {});
+    ASSERT_TRUE(headless.finished) << "the program did not end without a display";
+    EXPECT_EQ(headless.status, 2) << headless.err.toStdString();
+    EXPECT_EQ(headless.out.toStdString(), "");
+    EXPECT_EQ(headless.err.toStdString(), run.err.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -177,5 +178,29 @@ INSTANTIATE_TEST_SUITE_P(
         EndingCase{"pressing_exit",
                    [](TForm1& form) { QTest::mouseClick(form.btnClose, Qt::LeftButton); }}),
     RowName);
+
+// A window deleted on close and closed during a cue: its handler still has steps to run on it
+// once the cue's wait ends, so the window goes only after the handler has returned.
+TEST_F(DuringACue, AWindowDeletedOnCloseOutlivesTheHandlerThatWaits) {
+    auto* window = new TForm1({Folder()});
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<TForm1> alive(window);
+    ASSERT_TRUE(ShowActive(*window));
+    window->CheckBox1->setChecked(true);
+    Click(window->BtnBegin);
+    const WhenPlaying duringCue(window->MediaPlayer1, [&] {
+        QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+    });
+
+    Answer(*window, window->Quiz.CorrectAnswer() + 1);
+
+    EXPECT_TRUE(duringCue.Ran()) << "no timer ran during the cue";
+    ASSERT_FALSE(alive.isNull()) << "the window was deleted inside its handler";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Score(*window), QStringLiteral("Try Harder"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10'000))
+        << "the window was never deleted";
+    EXPECT_TRUE(closer_.Seen().isEmpty());
+}
 
 } // namespace

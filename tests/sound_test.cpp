@@ -618,7 +618,7 @@ TEST(SoundError, OwnWordsAreKeptApartFromTheFileAndTheSystemsReason) {
          EMCIDeviceError("Cannot play %1: %2", "r%1.wav",
                          Reason::Own("its header declares a sample rate of %1 Hz, outside the "
                                      "%2 to %3 Hz of real sounds",
-                                     {"1", "4000", "384000"})),
+                                     {1, 4000, 384000})),
          "Cannot play r%1.wav: its header declares a sample rate of 1 Hz, outside the 4000 to "
          "384000 Hz of real sounds",
          "Cannot play %1: %2", "<<384000 >= 1 Hz >= 4000>|r%1.wav>"},

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -101,6 +104,44 @@ TEST_F(SpinEditTest, DigitsSignsAndDecimalSeparatorGoIn) {
     EXPECT_EQ(answer_->text(), "-+0123456789" + answer_->locale().decimalPoint());
     EXPECT_EQ(answer_->RefusedKeys(), 0);
     EXPECT_EQ(answer_->Value(), 0); // not a number
+}
+
+// The digits of other scripts, which the field would read as no number and so judge a right
+// answer wrong, are refused as letters are: typed as keys, or handed over by an input method as
+// the keyboards of those scripts type. The digits 0 to 9 go in either way.
+TEST_F(SpinEditTest, DigitsOfOtherScriptsAreRefusedHoweverTyped) {
+    const QString otherDigits[] = {
+        QStringLiteral("\u0661\u0662"), // Arabic-Indic
+        QStringLiteral("\u06F1\u06F2"), // Persian
+        QStringLiteral("\u0967\u0968"), // Devanagari
+        QStringLiteral("\uFF11\uFF12"), // full-width
+        QStringLiteral("1\u0662"),      // one of them among the digits 0 to 9
+    };
+    const auto key = [](const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusObject(), &press);
+    };
+    const auto inputMethod = [](const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusObject(), &commit);
+    };
+    Focus(answer_);
+    for (const auto& [way, type] :
+         {std::pair{"key", +key}, std::pair{"input method", +inputMethod}}) {
+        Edit(answer_)->setText("7");
+        Edit(answer_)->end(false);
+        int refused = answer_->RefusedKeys();
+        for (const QString& digits : otherDigits) {
+            type(digits);
+            EXPECT_EQ(answer_->text(), "7") << way << ": " << digits.toStdString();
+            EXPECT_EQ(answer_->RefusedKeys(), ++refused) << way << ": " << digits.toStdString();
+        }
+        type(QStringLiteral("12"));
+        EXPECT_EQ(answer_->text(), "712") << way;
+        EXPECT_EQ(answer_->Value(), 712) << way;
+        EXPECT_EQ(answer_->RefusedKeys(), refused) << way;
+    }
 }
 
 TEST_F(SpinEditTest, EditingKeysWork) {

@@ -11,12 +11,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QtMath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -347,6 +350,35 @@ TEST(WholeText, TypedDigitsLandAtTheCaretWhileTheAnswerShrinks) {
     QTest::keyClick(form.SpinEdit2, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(form.SpinEdit2, QStringLiteral("7"));
     EXPECT_EQ(edit->font(), LaidOutFont(*form.SpinEdit2)) << "one digit fits as laid out";
+}
+
+// A laid-out font at or below the smallest readable size has no smaller size to fall back to: the
+// text stays at the laid-out size, as one that would need less does, and a laid-out size just
+// above it still falls to it.
+TEST(WholeText, SmallLaidOutFontsFallNoLowerThanTheSmallestReadableSize) {
+    const QString text = QStringLiteral("Number Upper Limit");
+    struct SmallFont {
+        int laidOut;
+        int boxWidth; // 0: far too narrow for the text at any readable size
+        int drawn;
+    };
+    QFont smallest = QApplication::font();
+    smallest.setPixelSize(TextFit::MinPixels);
+    const int fitsSmallest = qCeil(QFontMetricsF(smallest).horizontalAdvance(text)) + 4;
+    for (const SmallFont& row :
+         {SmallFont{1, 0, 1}, SmallFont{TextFit::MinPixels - 1, 0, 7},
+          SmallFont{TextFit::MinPixels, 0, TextFit::MinPixels},
+          SmallFont{TextFit::MinPixels + 1, 0, TextFit::MinPixels + 1},
+          SmallFont{TextFit::MinPixels + 1, fitsSmallest, TextFit::MinPixels}}) {
+        QLabel label(text);
+        QFont font = label.font();
+        font.setPixelSize(row.laidOut);
+        label.setFont(font);
+        label.resize(row.boxWidth > 0 ? row.boxWidth : 10, 40);
+        KeepTextWhole(label);
+        EXPECT_EQ(label.font().pixelSize(), row.drawn)
+            << "laid out at " << row.laidOut << " px in a box " << label.width() << " wide";
+    }
 }
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) {

@@ -295,7 +295,7 @@ struct OwnReason {
     const char* name;
     const char* wording;
     Reason reason;
-    std::vector<std::string> numbers;
+    std::vector<long long> numbers;
 };
 
 const OwnReason OwnReasons[] = {
@@ -312,14 +312,14 @@ const OwnReason OwnReasons[] = {
      "Cannot play %1: %2",
      Reason::Own("its header declares a sample rate of %1 Hz, outside the %2 to %3 Hz of real "
                  "sounds",
-                 {"2", "4000", "384000"}),
-     {"2", "4000", "384000"}},
+                 {2, 4000, 384000}),
+     {2, 4000, 384000}},
     {"impossible rate",
      "Cannot play %1: %2",
      Reason::Own("its header declares an impossible sample rate, outside the %1 to %2 Hz of real "
                  "sounds",
-                 {"4000", "384000"}),
-     {"4000", "384000"}},
+                 {4000, 384000}),
+     {4000, 384000}},
 };
 
 TEST(Translations, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
@@ -334,13 +334,33 @@ TEST(Translations, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
             EXPECT_EQ(text.find(reason), std::string::npos)
                 << language << ", " << row.name << ": " << text;
             EXPECT_NE(text + ".", english) << language << ", " << row.name;
-            for (const std::string& number : row.numbers) {
+            for (const long long number : row.numbers) {
+                const QString written = QLocale(QString::fromLatin1(language)).toString(number);
                 const QRegularExpression whole(
-                    QStringLiteral("(?<!\\d)%1(?!\\d)").arg(QString::fromStdString(number)));
+                    QStringLiteral("(?<!\\d)%1(?!\\d)").arg(QRegularExpression::escape(written)));
                 EXPECT_TRUE(QString::fromStdString(text).contains(whole))
-                    << language << ", " << row.name << ": " << number << " in " << text;
+                    << language << ", " << row.name << ": " << written.toStdString() << " in "
+                    << text;
             }
         }
+    }
+}
+
+// The numbers in the program's own words are grouped as the language groups them; English keeps
+// them as written.
+TEST(Translations, NumbersInTheProgramsOwnReasonsFollowTheLanguage) {
+    const OwnReason& rate = OwnReasons[3];
+    const EMCIDeviceError error(rate.wording, "/tmp/right.wav", rate.reason);
+    const std::pair<const char*, const char*> rows[] = {
+        {"en", "outside the 4000 to 384000 Hz"},
+        {"de", "echte Aufnahmen haben 4.000 bis 384.000 Hz"},
+        {"nl", "buiten de 4.000 tot 384.000 Hz"},
+    };
+    for (const auto& [language, range] : rows) {
+        const Translations translations{QLocale(QString::fromLatin1(language))};
+        const QString text = SoundErrorBox(error);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(range)))
+            << language << ": " << text.toStdString();
     }
 }
 

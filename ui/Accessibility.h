@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-
-class QLabel;
 class TForm1;
 
 // Gives screen readers what they announce for each control: buttons, labels and Sound by their
@@ -10,7 +7,3 @@ class TForm1;
 // description; the problem and score labels speak up when their text is set. Called once, after
 // the window's layout is built.
 void MakeAccessible(TForm1& form);
-
-// Shows `text` in the label and has a screen reader read it out at once, wherever the keyboard
-// focus is, also when the text is the same as before (a second wrong answer).
-void SetAnnouncedText(QLabel& label, const QString& text);

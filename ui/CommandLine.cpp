@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,6 +28,27 @@ const QString VersionName = QStringLiteral("version");
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
+// The options Qt's application objects take, as their documentation lists them, with whether
+// each takes a value: known to the parser, so that they are neither refused nor read as a value
+// of their own. The application object takes them from the arguments later.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},
+    {"display", true},       {"geometry", true},
+    {"title", true},         {"icon", true},
+    {"name", true},          {"visual", true},
+    {"nograb", false},       {"dograb", false},
+    {"style", true},         {"stylesheet", true},
+    {"widgetcount", false},
 };
 
 QString Translated(const char* text) {
@@ -47,6 +70,14 @@ void DeclareOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         {QStringLiteral("v"), VersionName},
         Translated(QT_TRANSLATE_NOOP("CommandLine", "Displays version information."))));
+    for (const QtOption& option : QtOptions) {
+        QCommandLineOption known(QString::fromLatin1(option.name));
+        if (option.takesValue) {
+            known.setValueName(QString::fromLatin1(option.name));
+        }
+        known.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(known);
+    }
 }
 
 QStringList Arguments(int argc, char** argv) {
@@ -59,6 +90,38 @@ QStringList Arguments(int argc, char** argv) {
 
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+QString ProgramName(const QStringList& arguments) {
+    return arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName();
+}
+
+// Writes the answer to standard output and gives the exit status: a full disk or a closed output
+// is reported with the system's reason, as coreutils do, rather than lost in silence.
+int Answer(const QString& text, const QStringList& arguments) {
+    const QByteArray bytes = text.toLocal8Bit();
+    // The reason is read where the first write fails, before anything else can change it.
+    errno = 0;
+    if (std::fputs(bytes.constData(), stdout) != EOF && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    const int error = errno;
+    Print(stderr, ProgramName(arguments) + QStringLiteral(": ") +
+                      QString::fromLocal8Bit(std::strerror(error)) + u'\n');
+    return WriteFailedStatus;
+}
+
+// The complaint about the first argument the parser does not take, or nothing when it takes all.
+std::optional<QString> Complaint(QCommandLineParser& parser, const QStringList& arguments) {
+    if (!parser.parse(arguments)) {
+        return parser.errorText();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        //: %1 is the argument given.
+        return Translated(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+            .arg(parser.positionalArguments().constFirst());
+    }
+    return std::nullopt;
 }
 
 // Whether an argument gives a value to one of Tovix's options, as "--version=2" does: a mistake
@@ -76,50 +139,35 @@ bool GivesAValue(const QString& argument) {
 
 } // namespace
 
-std::optional<int> AnswerHelpOrVersion(int& argc, char** argv) {
+std::optional<int> AnswerCommandLine(int& argc, char** argv) {
     const QStringList arguments = Arguments(argc, argv);
-    // Qt's own options are unknown to this parser and fail the parse; whether they are taken is
-    // for the application object to say later. Only the question matters here.
     QCommandLineParser question;
     DeclareOptions(question);
-    question.parse(arguments);
-    if ((!question.isSet(HelpName) && !question.isSet(VersionName)) ||
-        std::any_of(arguments.cbegin(), arguments.cend(), GivesAValue)) {
+    const bool understood = !Complaint(question, arguments);
+    const bool asked = (question.isSet(HelpName) || question.isSet(VersionName)) &&
+                       std::none_of(arguments.cbegin(), arguments.cend(), GivesAValue);
+    if (understood && !asked) {
         return std::nullopt;
     }
 
+    // The answer, or the complaint, in the desktop's language.
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(TovixVersion));
     const Translations translations(MessagesLocale());
     QCommandLineParser parser;
     DeclareOptions(parser);
-    parser.parse(arguments);
+    const std::optional<QString> complaint = Complaint(parser, arguments);
+    if (!asked) {
+        Print(stderr,
+              ProgramName(arguments) + QStringLiteral(": ") + complaint->simplified() + u'\n');
+        return BadArgumentsStatus;
+    }
     // Both asked: the version, as Qt's own parser answers.
     if (parser.isSet(VersionName)) {
-        Print(stdout, QCoreApplication::applicationName() + u' ' +
-                          QCoreApplication::applicationVersion() + u'\n');
-    } else {
-        Print(stdout, parser.helpText());
+        return Answer(QCoreApplication::applicationName() + u' ' +
+                          QCoreApplication::applicationVersion() + u'\n',
+                      arguments);
     }
-    return 0;
-}
-
-std::optional<int> RefuseLeftOverArguments(const QStringList& arguments) {
-    QCommandLineParser parser;
-    DeclareOptions(parser);
-    QString complaint;
-    if (!parser.parse(arguments)) {
-        complaint = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        //: %1 is the argument given.
-        complaint = Translated(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
-                        .arg(parser.positionalArguments().constFirst());
-    } else {
-        return std::nullopt;
-    }
-    const QString program =
-        arguments.isEmpty() ? QString() : QFileInfo(arguments.constFirst()).fileName();
-    Print(stderr, program + QStringLiteral(": ") + complaint.simplified() + u'\n');
-    return BadArgumentsStatus;
+    return Answer(parser.helpText(), arguments);
 }

@@ -8,13 +8,10 @@
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget&)>& beforeShow) {
     // Answered before any window system is reached, so that they work at any terminal.
-    if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv)) {
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
         return *status;
     }
     TApplication application(argc, argv);
-    if (const std::optional<int> status = RefuseLeftOverArguments(application.arguments())) {
-        return *status;
-    }
     TForm1 Form1;
     if (beforeShow) {
         beforeShow(Form1);

@@ -60,7 +60,10 @@ void TApplication::ShowSoundError(const EMCIDeviceError& error) {
     const auto translate = [](const std::string& english) {
         return QCoreApplication::translate("Sound", english.c_str()).toStdString();
     };
-    ShowErrorBox(QString::fromStdString(error.Message(translate)));
+    const auto write = [locale = TextsLocale()](long long number) {
+        return locale.toString(number).toStdString();
+    };
+    ShowErrorBox(QString::fromStdString(error.Message(translate, write)));
 }
 
 void TApplication::ShowErrorBox(const QString& message) {

@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <utility>
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
@@ -15,12 +17,40 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
     disconnect(lineEdit(), QMetaMethod::fromSignal(&QLineEdit::editingFinished), this,
                QMetaMethod());
 
-    connect(lineEdit(), &QLineEdit::textEdited, this, &TComboBox::Change);
+    // Qt tells of a keyboard edit just before it tells of the change of text.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        edited_ = true;
+        pending_ = false;
+        emit Change(text);
+    });
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!quiet_ && !std::exchange(edited_, false)) {
+            ReportOtherChange();
+        }
+    });
     // A pick from the list or with Up/Down has set the text to the item by now.
-    connect(this, &QComboBox::activated, this, [this] { emit Change(currentText()); });
+    connect(this, &QComboBox::activated, this, [this] {
+        pending_ = false;
+        emit Change(currentText());
+    });
+}
+
+void TComboBox::ReportOtherChange() {
+    if (std::exchange(pending_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (std::exchange(pending_, false)) {
+                emit Change(currentText());
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void TComboBox::SetItems(const QStringList& items) {
+    const QScopedValueRollback quiet(quiet_, true);
     const QString text = currentText();
     clear();
     addItems(items);
@@ -30,6 +60,7 @@ void TComboBox::SetItems(const QStringList& items) {
 }
 
 void TComboBox::SetText(const QString& text) {
+    const QScopedValueRollback quiet(quiet_, true);
     setEditText(text);
 }
 

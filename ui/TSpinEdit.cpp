@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -82,6 +83,15 @@ QSize TSpinEdit::minimumSizeHint() const {
 }
 
 bool TSpinEdit::event(QEvent* event) {
+    // The keyboards of other scripts type through an input method, which hands over its text in
+    // one event rather than as keys.
+    if (event->type() == QEvent::InputMethod &&
+        !MayTypeText(static_cast<QInputMethodEvent*>(event)->commitString())) {
+        Refuse(event);
+        // Whatever the method showed while composing goes with the refused text.
+        QInputMethodEvent nothing;
+        return QAbstractSpinBox::event(&nothing);
+    }
     const bool handled = QAbstractSpinBox::event(event);
     if (event->type() == QEvent::Polish) {
         // Qt reads some of the field's style hints, the step modifier among them, only when the
@@ -97,8 +107,11 @@ bool TSpinEdit::MayType(const QKeyEvent& event) const {
     if (event.key() == Qt::Key_Enter || event.key() == Qt::Key_Return) {
         return false;
     }
-    const QString typed = event.text();
-    if (typed.isEmpty() || IsShortcut(event) || typed == locale().decimalPoint()) {
+    return event.text().isEmpty() || IsShortcut(event) || MayTypeText(event.text());
+}
+
+bool TSpinEdit::MayTypeText(const QString& typed) const {
+    if (typed == locale().decimalPoint()) {
         return true;
     }
     return std::all_of(typed.begin(), typed.end(), [](QChar c) {
@@ -106,7 +119,7 @@ bool TSpinEdit::MayType(const QKeyEvent& event) const {
     });
 }
 
-void TSpinEdit::Refuse(QKeyEvent* event) {
+void TSpinEdit::Refuse(QEvent* event) {
     ++refusedKeys_;
     QApplication::beep();
     event->accept();

@@ -3,9 +3,11 @@
 #include <QAbstractSpinBox>
 #include <cstdint>
 
-// A one-line integer field with up/down arrows. Equal bounds mean no bounds. Typing is held to
-// digits, signs and the decimal separator; pasted text stands as pasted and reads as MinValue
-// when it is not a number. Enter is taken by the field and goes no further.
+// A one-line integer field with up/down arrows. Equal bounds mean no bounds. Typing, by keys or
+// through an input method, is held to the digits 0 to 9, signs and the decimal separator (the
+// digits of other scripts, which the field would read as no number, are refused as letters are);
+// pasted text stands as pasted and reads as MinValue when it is not a number. Enter is taken by
+// the field and goes no further.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // Qt's accessible value interface of a spin box reads these properties: a screen reader asks
@@ -33,7 +35,8 @@ public:
     // The Increment of an arrow or an Up or Down key.
     static constexpr int32_t StepSize() { return 1; }
 
-    // How many keys the field has refused with the beep since it was made.
+    // How many keys, and texts from an input method, the field has refused with the beep since it
+    // was made.
     int RefusedKeys() const { return refusedKeys_; }
 
     // Steps from the value read, held to the bounds when they differ, and selects the text.
@@ -53,10 +56,13 @@ protected:
 
 private:
     bool HasBounds() const { return minValue_ != maxValue_; }
-    // Whether a key may reach the text: digits, signs, the decimal separator, control characters
-    // other than Enter, and keys that type nothing.
+    // Whether a key may reach the text: one that types what MayTypeText allows, other than Enter,
+    // or that types nothing.
     bool MayType(const QKeyEvent& event) const;
-    void Refuse(QKeyEvent* event);
+    // Whether typed text may reach the field: the decimal separator, or nothing but the digits 0
+    // to 9, signs and control characters.
+    bool MayTypeText(const QString& typed) const;
+    void Refuse(QEvent* event);
 
     int32_t minValue_ = 0;
     int32_t maxValue_ = 0;

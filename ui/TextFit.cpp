@@ -114,7 +114,8 @@ bool Fits(const QFont& font, const TextPlace& place) {
 // when even the smallest readable size does not.
 int FittingPixels(const QFont& laidOut, const TextPlace& place) {
     const int laidOutPixels = laidOut.pixelSize();
-    if (place.text.isEmpty() || Fits(laidOut, place)) {
+    // At or below the smallest readable size there is no smaller size to try.
+    if (place.text.isEmpty() || laidOutPixels <= TextFit::MinPixels || Fits(laidOut, place)) {
         return laidOutPixels;
     }
     // A text's width grows about in proportion to its size: start from that guess and go up or
@@ -161,6 +162,10 @@ void TextFit::Fit() {
         return;
     }
     const TextPlace place = PlaceOf(*control_, *drawer_);
+    if (fitted_ && fitted_->first == place.text && fitted_->second == place.box) {
+        return;
+    }
+    fitted_.emplace(place.text, place.box);
     const QFont fitted = Sized(laidOut_, FittingPixels(laidOut_, place));
     if (drawer_->font() != fitted) {
         drawer_->setFont(fitted);

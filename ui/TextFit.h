@@ -3,6 +3,10 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QString>
+#include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -36,6 +40,9 @@ private:
     // combo box.
     QPointer<QWidget> drawer_;
     QFont laidOut_;
+    // The text and box last fitted: a resize that leaves both as they were, as showing the window
+    // does, has nothing to refit.
+    std::optional<std::pair<QString, QRect>> fitted_;
 };
 
 // Refits the text of a control that KeepTextWhole was given; does nothing for any other.

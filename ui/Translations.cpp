@@ -14,6 +14,9 @@ constexpr char OwnPrefix[] = "tovix_";
 constexpr char QtPrefix[] = "qtbase_";
 constexpr char Suffix[] = ".qm";
 
+// The language of the translations installed now; empty while the texts are English.
+QString shownLanguage;
+
 // The folder beside the running program that holds its translations, in the build tree as when
 // installed; empty when the program's location cannot be read.
 QString ProgramTranslationsFolder() {
@@ -65,6 +68,10 @@ std::string TranslatedQuizText(std::string_view english) {
     return QCoreApplication::translate("TQuiz", source.c_str()).toStdString();
 }
 
+QLocale TextsLocale() {
+    return shownLanguage.isEmpty() ? QLocale::c() : QLocale(shownLanguage);
+}
+
 QLocale MessagesLocale() {
     // The locale gettext reads for messages: the first of these that is set and not empty.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -79,6 +86,11 @@ QLocale MessagesLocale() {
 Translations::Translations(const QLocale& locale) {
     Install(locale);
     systemMessages_.emplace(language_);
+    shownLanguage = language_;
+}
+
+Translations::~Translations() {
+    shownLanguage.clear();
 }
 
 void Translations::Install(const QLocale& locale) {

@@ -14,6 +14,11 @@
 // and every text is English; C.UTF-8 keeps LANGUAGE.
 QLocale MessagesLocale();
 
+// The locale in whose language the program's texts are shown, for the numbers inside them: that of
+// the installed translations, or the C locale while they are English, whose numbers stay as written
+// ("384000").
+QLocale TextsLocale();
+
 // The text hook the window gives its quiz: one of the rules' English texts, as marked where the
 // rules hold it, in the installed language.
 std::string TranslatedQuizText(std::string_view english);
@@ -25,6 +30,7 @@ std::string TranslatedQuizText(std::string_view english);
 class Translations {
 public:
     explicit Translations(const QLocale& locale);
+    ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 

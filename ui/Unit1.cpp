@@ -1,17 +1,17 @@
 #include "Unit1.h"
 
 #include "Accessibility.h"
+#include "AnnouncingLabel.h"
 #include "CueWait.h"
-#include "DisabledTipFilter.h"
 #include "Faces.h"
 #include "FocusKeeper.h"
 #include "Guard.h"
 #include "KeepOnScreen.h"
-#include "LeaveTipFilter.h"
 #include "PlayCue.h"
 #include "SoundFolders.h"
 #include "TApplication.h"
 #include "TextFit.h"
+#include "ToolTipFilter.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -114,6 +114,18 @@ void ShowText(QLabel& label, const QString& text) {
     FitText(label);
 }
 
+// The area that holds the controls, set into the window with the window font before any control
+// is made in it: each control is then made with its font, rather than made and then told of a new
+// font, and so laid out once.
+QWidget* NewContent(QScrollArea& window) {
+    QFont windowFont(InstalledFace(QString::fromLatin1(WindowFontFamily)));
+    windowFont.setPixelSize(WindowFontPixels);
+    window.setFont(windowFont);
+    auto* content = new QWidget;
+    window.setWidget(content); // the window owns it
+    return content;
+}
+
 enum class Power { Keep, On, Off };
 
 struct ControlSwitches {
@@ -153,7 +165,7 @@ void SwitchControls(TForm1& form, const ControlSwitches& switches) {
 TForm1::TForm1(QWidget* parent) : TForm1(DefaultSoundFolders(), parent) {}
 
 TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
-    : QScrollArea(parent), content_(new QWidget), BtnBegin(new QPushButton(content_)),
+    : QScrollArea(parent), content_(NewContent(*this)), BtnBegin(new QPushButton(content_)),
       BtnGo(new QPushButton(content_)), btnClose(new QPushButton(content_)),
       Label1(new QLabel(content_)), SpinEdit1(new TSpinEdit(content_)),
       SpinEdit2(new TSpinEdit(content_)), Label2(new QLabel(content_)),
@@ -166,8 +178,7 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
     // Beyond what Qt gives each control: no tooltips from switched-off controls, a tooltip gone
     // as soon as the pointer leaves its control, and the focus held by the window when its
     // control is switched off.
-    new DisabledTipFilter(this);
-    new LeaveTipFilter(this);
+    new ToolTipFilter(this);
     new FocusKeeper(this);
     cueWait_ = new CueWait(this, btnClose);
     MediaPlayer1.Pause = [this](std::chrono::milliseconds time) { cueWait_->Serve(time); };
@@ -180,9 +191,6 @@ void TForm1::BuildLayout() {
     // The task bar names the program by the application title, never by the caption, which
     // changes at the score milestones.
     setWindowIconText(QApplication::applicationName());
-    QFont windowFont(InstalledFace(QString::fromLatin1(WindowFontFamily)));
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
     // No frame, so that the scroll bars come exactly when the client area is smaller than the
     // controls' extent; the window itself never holds the keyboard focus for a control.
     setFrameShape(QFrame::NoFrame);
@@ -191,7 +199,6 @@ void TForm1::BuildLayout() {
     content_->setBackgroundRole(QPalette::Button);
     content_->setAutoFillBackground(true);
     content_->setFixedSize(ControlsExtent);
-    setWidget(content_);
     move(Position);
     resize(ControlsExtent);
     new KeepOnScreen(this);
@@ -278,8 +285,12 @@ void TForm1::BuildLayout() {
 template <typename Sender, typename Signal>
 void TForm1::Connect(const Sender* sender, Signal signal, void (TForm1::*handler)()) {
     ConnectGuarded(sender, signal, this, [this, handler] {
-        if (!cueWait_->Serving()) {
-            (this->*handler)();
+        if (cueWait_->Serving()) {
+            return;
+        }
+        (this->*handler)();
+        if (deleteAfterHandler_) {
+            deleteLater();
         }
     });
 }
@@ -301,6 +312,14 @@ void TForm1::ConnectHandlers() {
 void TForm1::closeEvent(QCloseEvent* event) {
     MediaPlayer1.Close();
     QScrollArea::closeEvent(event);
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete && cueWait_->Serving()) {
+        deleteAfterHandler_ = true;
+        return true;
+    }
+    return QScrollArea::event(event);
 }
 
 void TForm1::FormCreate() {

@@ -50,6 +50,10 @@ public:
 protected:
     // Closing the window stops a cue that is playing, so that the program ends with its window.
     void closeEvent(QCloseEvent* event) override;
+    // A deletion asked for during a cue's wait, as a window deleted on close asks when it is
+    // closed then, waits until the handler that plays the cue has returned: that handler still
+    // has steps to run on the window.
+    bool event(QEvent* event) override;
     // Asked by Qt also when the focused control is switched off; the window then holds the focus.
     bool focusNextPrevChild(bool next) override;
 
@@ -73,4 +77,5 @@ private:
     std::optional<EMCIDeviceError> PlayCueIfTicked(SoundCue cue);
 
     CueWait* cueWait_; // the window's life while a cue plays; a child of the window
+    bool deleteAfterHandler_ = false;
 };

@@ -1,6 +1,7 @@
-#include "LeaveTipFilter.h"
+#include "ToolTipFilter.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QToolTip>
 #include <QWidget>
 
@@ -18,7 +19,17 @@ void HideToolTipNow() {
 
 } // namespace
 
-bool LeaveTipFilter::eventFilter(QObject* watched, QEvent* event) {
+bool ToolTipFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // A widget reads as switched off when it or any widget around it is.
+        if (const QWidget* widget = InWindow(watched); widget && !widget->isEnabled()) {
+            QToolTip::hideText();
+            // Unclaimed, the request goes on to the enclosing widgets, which show their own
+            // tooltip if they have one and are switched on.
+            event->ignore();
+            return true;
+        }
+    }
     // A tooltip belongs to a control with a hint; its inner parts have none and lend it theirs,
     // and Qt tells a control it is left only when the pointer leaves all of it.
     if (event->type() == QEvent::Leave && QToolTip::isVisible()) {
