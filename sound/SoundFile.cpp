@@ -20,7 +20,7 @@ constexpr const char* CouldNotOpen = SOUND_TEXT("Sound", "Couldn't open %1: %2")
 constexpr const char* CouldNotRead = SOUND_TEXT("Sound", "Couldn't read %1: %2");
 
 // `error` is the system's error number, or 0 when only SDL knows what went wrong.
-[[noreturn]] void fail(const char* wording, const std::filesystem::path& path, int error) {
+[[noreturn]] void Fail(const char* wording, const std::filesystem::path& path, int error) {
     Reason reason =
         error != 0 ? Reason::Given(std::generic_category().message(error)) : AudioLayerError();
     throw EMCIDeviceError(wording, path.string(), std::move(reason));
@@ -56,27 +56,27 @@ SoundFile OpenSoundFile(const std::filesystem::path& path) {
     // do something to the device.
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) {
-        fail(CouldNotOpen, path, errno);
+        Fail(CouldNotOpen, path, errno);
     }
     RequireRegularFile(status, path);
     // Without waiting, and looked at once more when open, in case the file was swapped meanwhile.
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        fail(CouldNotOpen, path, errno);
+        Fail(CouldNotOpen, path, errno);
     }
     FILE* stream = fdopen(descriptor, "rb");
     if (stream == nullptr) {
         const int error = errno;
         close(descriptor);
-        fail(CouldNotOpen, path, error);
+        Fail(CouldNotOpen, path, error);
     }
     SoundFile file(SDL_RWFromFP(stream, SDL_TRUE));
     if (!file) {
         std::fclose(stream);
-        fail(CouldNotOpen, path, 0);
+        Fail(CouldNotOpen, path, 0);
     }
     if (fstat(descriptor, &status) != 0) {
-        fail(CouldNotRead, path, errno);
+        Fail(CouldNotRead, path, errno);
     }
     RequireRegularFile(status, path);
     if (status.st_size == 0) {

@@ -13,7 +13,7 @@ struct LibraryCloser {
     void operator()(void* library) const { dlclose(library); }
 };
 
-[[noreturn]] void fail(Reason reason) {
+[[noreturn]] void Fail(Reason reason) {
     //: %2 is the system's reason.
     throw EMCIDeviceError(SOUND_TEXT("Sound", "Cannot load the sound module: %2"), "",
                           std::move(reason));
@@ -32,18 +32,18 @@ const SoundModule& LoadSoundModule(const std::filesystem::path& file) {
     if (file.empty()) {
         //: The reason after "Cannot load the sound module: ": the module lies beside the program,
         //: whose folder the system would not tell.
-        fail(Reason::Own(SOUND_TEXT("Sound", "the program's own location is unknown")));
+        Fail(Reason::Own(SOUND_TEXT("Sound", "the program's own location is unknown")));
     }
     // Local, so that SDL's names stay out of the program's; the module's SDL is still the one
     // copy of SDL in the process, as libraries are shared by name.
     std::unique_ptr<void, LibraryCloser> library(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL));
     if (!library) {
-        fail(LoaderError());
+        Fail(LoaderError());
     }
     using Entry = const SoundModule* (*)();
     const auto entry = reinterpret_cast<Entry>(dlsym(library.get(), SoundModuleEntry));
     if (entry == nullptr) {
-        fail(LoaderError());
+        Fail(LoaderError());
     }
     // Never unloaded: SDL's sound servers leave threads and handlers behind that do not survive
     // their libraries going, and a player may still close its sound while the program exits.

@@ -47,7 +47,7 @@ void TMediaPlayer::Open() {
     while (soundModule_->DeviceClosing()) {
         Pause(PollInterval);
     }
-    sound_ = soundModule_->Open(locate());
+    sound_ = soundModule_->Open(Locate());
 }
 
 void TMediaPlayer::Play() {
@@ -65,7 +65,7 @@ void TMediaPlayer::Play() {
         }
     }
     if (wait) {
-        waitForEnd();
+        WaitForEnd();
     }
 }
 
@@ -83,7 +83,7 @@ bool TMediaPlayer::IsPlaying() const {
     return IsOpen() && sound_->IsPlaying();
 }
 
-std::filesystem::path TMediaPlayer::locate() const {
+std::filesystem::path TMediaPlayer::Locate() const {
     for (const auto& folder : searchFolders_) {
         auto candidate = folder / FileName;
         // A link is the file there even if it leads nowhere: opening it says why it cannot play.
@@ -97,7 +97,7 @@ std::filesystem::path TMediaPlayer::locate() const {
                                   : searchFolders_.front() / FileName;
 }
 
-void TMediaPlayer::waitForEnd() {
+void TMediaPlayer::WaitForEnd() {
     // The sound may have just begun, so allow its whole length.
     const auto deadline = std::chrono::steady_clock::now() + sound_->PlayingTime() +
                           std::chrono::milliseconds(WaitMarginMs);

@@ -73,8 +73,8 @@ public:
     static constexpr int WaitMarginMs = 500;
 
 private:
-    std::filesystem::path locate() const;
-    void waitForEnd();
+    std::filesystem::path Locate() const;
+    void WaitForEnd();
 
     std::vector<std::filesystem::path> searchFolders_;
     std::filesystem::path soundModuleFile_;
