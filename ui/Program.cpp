@@ -3,10 +3,12 @@
 #include "CommandLine.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "Utf8Characters.h"
 
 #include <optional>
 
 int RunProgram(int argc, char* argv[], const std::function<void(QWidget&)>& beforeShow) {
+    TakeUtf8CharactersForTheCLocale();
     // Answered before any window system is reached, so that they work at any terminal.
     if (const std::optional<int> status = AnswerCommandLine(argc, argv)) {
         return *status;
