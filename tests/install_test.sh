@@ -68,12 +68,14 @@ grep -qx "Icon=$app_id" "$usr/share/applications/$app_id.desktop" || fail "deskt
 # <developer> element that later versions ask for in place of <developer_name>, and from 1.0 on
 # it asks for a home page, which the project has not yet (TOVIX_HOMEPAGE_URL).
 metainfo="$usr/share/metainfo/$app_id.metainfo.xml"
-unavoidable=()
+unavoidable=() unavoidable_hints=()
 appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
 if dpkg --compare-versions "$appstream_version" lt 1.0; then
   unavoidable+=("^I: $app_id:[0-9]+: unknown-tag developer\$")
+  unavoidable_hints+=("^I: asv-unknown-tag developer\$")
 elif ! grep -q '<url type="homepage">' "$metainfo"; then
   unavoidable+=("^W: $app_id:~: url-homepage-missing\$")
+  unavoidable_hints+=("^W: asv-url-homepage-missing *\$")
 fi
 report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || true
 findings=$(grep -E '^[EWIP]: ' <<<"$report" || true)
@@ -81,10 +83,16 @@ for finding in "${unavoidable[@]}"; do findings=$(grep -Ev "$finding" <<<"$findi
 [[ -z $findings ]] || fail "AppStream metadata does not validate cleanly: $report"
 
 # The software centre's catalogue, composed from the installed tree as a distribution composes
-# it, takes the component with its icon and without a hint.
-if ! report=$(appstreamcli compose --no-net --no-color --print-report=full --origin=tovix \
-  --result-root="$work/catalogue" "$work/root" 2>&1) ||
-  grep -Eq '^ *[EWIP]: |hints' <<<"$report"; then
+# it, takes the component with its icon and without a hint but the same unavoidable ones. Each
+# hint is its severity and tag, then what it names.
+compose_status=0
+report=$(appstreamcli compose --no-net --no-color --print-report=full --origin=tovix \
+  --result-root="$work/catalogue" "$work/root" 2>&1) || compose_status=$?
+report=$(sed 's/\x1b\[[0-9;]*m//g' <<<"$report")
+hints=$(awk '/^ *[EWIP]: / { hint = $1 " " $2; getline; sub(/^ *`[^`]*` - ?/, ""); print hint " " $0 }' \
+  <<<"$report")
+for hint in "${unavoidable_hints[@]}"; do hints=$(grep -Ev "$hint" <<<"$hints" || true); done
+if ((compose_status != 0)) || [[ -n $hints ]]; then
   fail "AppStream compose does not take the metadata cleanly: $report"
 fi
 compgen -G "$work/catalogue/usr/share/swcatalog/icons/tovix/64x64/$app_id.png" >/dev/null ||
