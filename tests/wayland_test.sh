@@ -35,9 +35,10 @@ env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" QT_QPA_PLATF
 tovix_pid=$!
 stop_at_exit "$tovix_pid"
 
-# The first id of the form NAME@N in the log's lines that contain the fixed text WHAT.
+# The first id of the form NAME@N in the log's lines that contain the fixed text WHAT. Wayland's
+# log writes NAME#N from version 1.23 on.
 first_id() {
-  grep -F -- "$2" "$log" | grep -o -m1 -- "$1@[0-9]*" | head -n1 || true
+  grep -F -- "$2" "$log" | grep -o -m1 -- "$1[@#][0-9]*" | head -n1 || true
 }
 
 # Succeeds once the log shows the program's toplevel, titled, drawn.
@@ -48,10 +49,10 @@ window_drawn() {
   grep -qF -- "$toplevel.set_title(\"Tovix\")" "$log" || return 1
   xdg=$(first_id xdg_surface ".get_toplevel(new id $toplevel)")
   [[ -n $xdg ]] || return 1
-  surface=$(grep -F -- "get_xdg_surface(new id $xdg," "$log" | grep -o -m1 "wl_surface@[0-9]*" || true)
+  surface=$(grep -F -- "get_xdg_surface(new id $xdg," "$log" | grep -o -m1 "wl_surface[@#][0-9]*" || true)
   [[ -n $surface ]] || return 1
   # A buffer attached to the window's surface, then a commit that shows it.
-  sed -n "/$surface\.attach(wl_buffer@/,\$p" "$log" | grep -qF -- "$surface.commit()"
+  sed -n "/$surface\.attach(wl_buffer[@#]/,\$p" "$log" | grep -qF -- "$surface.commit()"
 }
 
 for ((i = 0; i < wait_seconds * 10; i++)); do
