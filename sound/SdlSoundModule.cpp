@@ -9,6 +9,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
+#include <filesystem>
+#include <memory>
+#include <utility>
 
 namespace {
 
