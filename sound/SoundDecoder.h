@@ -3,18 +3,17 @@
 #include "SoundFile.h"
 #include "SoundHeader.h"
 
+#include <SDL_mixer.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 
-struct _Mix_Music;
-
 struct MusicDeleter {
-    void operator()(_Mix_Music* music) const; // halts it first if it is playing
+    void operator()(Mix_Music* music) const; // halts it first if it is playing
 };
 // A sound that the mixer reads and converts in blocks while it plays: what it holds does not grow
 // with the sound's length or shape.
-using Music = std::unique_ptr<_Mix_Music, MusicDeleter>;
+using Music = std::unique_ptr<Mix_Music, MusicDeleter>;
 
 // The most a decoder may hold of a file at once. The samples of a wave or an AIFF are streamed;
 // everything else in a file, such as its tags, and the whole of a compressed file, may be read
