@@ -195,7 +195,7 @@ step Tab "Sound check box not checked."
 step space "checked"
 step Tab "GO push button." "Test Answer."
 step space "notification Try Harder." "The scoreboard." \
-  "alert Tovix." "Cannot play wrong.wav: Unrecognized audio format." "OK push button."
+  "alert Tovix." "wrong.wav is not a wave, AIFF, Ogg, FLAC or MP3 file." "OK push button."
 # The box closed, the focus is back on GO.
 step space "Tovix." "GO push button." "Test Answer."
 
