@@ -71,7 +71,7 @@ fi
 if git -C "$source" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   vcs_excludes=()
   for pattern in "${dpkg_ignores[@]}"; do vcs_excludes+=("--exclude=$pattern"); done
-  git -C "$source" ls-files -z | tar -C "$source" --null -T - "${vcs_excludes[@]}" -cf - |
+  git -C "$source" ls-files -z | tar -C "$source" "${vcs_excludes[@]}" --null -T - -cf - |
     tar -tf - | sort >"$work/tracked"
   (cd "$tree" && find . ! -type d -printf '%P\n' | sort) >"$work/packaged"
   left_out=$(comm -23 "$work/tracked" "$work/packaged")
