@@ -78,6 +78,8 @@ Reason DecoderError() {
         "Sound", "the file is damaged, or its sound is of a kind that cannot be played"));
 }
 
+constexpr int MostChannels = 8;
+
 Mix_MusicType DecoderOf(SoundFormat format) {
     switch (format) {
     case SoundFormat::Wave:
@@ -110,6 +112,10 @@ DecodableSound OpenDecodableSound(const std::filesystem::path& file) {
                               file.string(), "");
     }
     RefuseUnheardOfRates(*header, file);
+    // The audio layer counts channels in a byte and plays at most eight.
+    if (header->channels && (*header->channels < 1 || *header->channels > MostChannels)) {
+        CannotPlay(file, DecoderError());
+    }
     RefuseWhatCannotBeStreamed(sound.get(), *header, file);
     return {std::move(sound), header->format};
 }

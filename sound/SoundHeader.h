@@ -18,6 +18,8 @@ struct SoundHeader {
     SoundFormat format = SoundFormat::Wave;
     // A wave's or an AIFF's sample rate in Hz; none for other formats or a header without one.
     std::optional<double> sampleRate;
+    // A wave's or an AIFF's count of channels; none where the sample rate is none.
+    std::optional<int> channels;
     // A wave's or an AIFF's samples; none for other formats or a header without them.
     std::optional<SampleData> samples;
 };

@@ -134,6 +134,21 @@ const BrokenSoundFile Table[] = {
     // file would be over an hour of sound, blocking the window as long.
     {"wave_at_1_hz", [](const fs::path& file) { WriteFile(file, WaveBytes(Ramp(4000), 1)); },
      ": its header declares a sample rate of 1 Hz", false},
+    // The audio layer counts channels in a byte: 256 would be none, and none divides by zero.
+    {"wave_of_256_channels",
+     [](const fs::path& file) {
+         std::string bytes = WaveBytes(Ramp(400), Rate);
+         bytes.replace(22, 2, std::string("\x00\x01", 2));
+         WriteFile(file, bytes);
+     },
+     Damaged, false},
+    {"wave_of_no_channels",
+     [](const fs::path& file) {
+         std::string bytes = WaveBytes(Ramp(400), Rate);
+         bytes.replace(22, 2, std::string("\x00\x00", 2));
+         WriteFile(file, bytes);
+     },
+     Damaged, false},
     {"wave_just_below_4000_hz",
      [](const fs::path& file) { WriteFile(file, WaveBytes(Ramp(400), 3999)); },
      ": its header declares a sample rate of 3999 Hz", false},
