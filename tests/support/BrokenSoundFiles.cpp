@@ -38,6 +38,14 @@ std::string GoodWave() {
     return WaveBytes(Ramp(80), Rate);
 }
 
+// A short wave whose header declares `channels` channels.
+void WriteWaveOfChannels(const fs::path& file, uint16_t channels) {
+    std::string bytes = WaveBytes(Ramp(400), Rate);
+    bytes[22] = static_cast<char>(channels & 0xFFu);
+    bytes[23] = static_cast<char>(channels >> 8);
+    WriteFile(file, bytes);
+}
+
 // An AIFF header, the format SDL_mixer also reads, of a second of sound at 8000 Hz whose sound
 // data is missing: its FORM chunk says it holds only the 46 bytes of the header that follow.
 std::string AiffHeaderOnly() {
@@ -135,20 +143,10 @@ const BrokenSoundFile Table[] = {
     {"wave_at_1_hz", [](const fs::path& file) { WriteFile(file, WaveBytes(Ramp(4000), 1)); },
      ": its header declares a sample rate of 1 Hz", false},
     // The audio layer counts channels in a byte: 256 would be none, and none divides by zero.
-    {"wave_of_256_channels",
-     [](const fs::path& file) {
-         std::string bytes = WaveBytes(Ramp(400), Rate);
-         bytes.replace(22, 2, std::string("\x00\x01", 2));
-         WriteFile(file, bytes);
-     },
-     Damaged, false},
-    {"wave_of_no_channels",
-     [](const fs::path& file) {
-         std::string bytes = WaveBytes(Ramp(400), Rate);
-         bytes.replace(22, 2, std::string("\x00\x00", 2));
-         WriteFile(file, bytes);
-     },
-     Damaged, false},
+    {"wave_of_256_channels", [](const fs::path& file) { WriteWaveOfChannels(file, 256); }, Damaged,
+     false},
+    {"wave_of_no_channels", [](const fs::path& file) { WriteWaveOfChannels(file, 0); }, Damaged,
+     false},
     {"wave_just_below_4000_hz",
      [](const fs::path& file) { WriteFile(file, WaveBytes(Ramp(400), 3999)); },
      ": its header declares a sample rate of 3999 Hz", false},
