@@ -45,21 +45,31 @@ double ExtendedFloat(const unsigned char* bytes) {
 struct ChunkLayout {
     uint32_t (*size)(const unsigned char*);
     std::string_view format; // the chunk that declares the channels and the rate
-    size_t channelsAt;       // where in it the 16-bit count of channels begins
-    size_t rateAt;           // where in it the rate begins
-    size_t formatBytes;      // how much of it holds both
+    size_t channelsAt;       // where in it the count of channels begins
+    int (*channels)(const unsigned char*);
+    size_t rateAt;      // where in it the rate begins
+    size_t formatBytes; // how much of it holds both
     double (*rate)(const unsigned char*);
     std::string_view samples; // the chunk of samples
     long long samplesAt;      // where in it the samples begin
 };
+
+// A count of channels: a 16-bit integer, little-endian in a wave, big-endian in an AIFF.
+int WaveChannels(const unsigned char* bytes) {
+    return bytes[0] | bytes[1] << 8;
+}
+
+int AiffChannels(const unsigned char* bytes) {
+    return bytes[0] << 8 | bytes[1];
+}
 
 // A wave's rate: a 32-bit little-endian integer.
 double WaveRate(const unsigned char* bytes) {
     return LittleEndian(bytes);
 }
 
-const ChunkLayout WaveChunks{LittleEndian, "fmt ", 2, 4, 8, WaveRate, "data", 0};
-const ChunkLayout AiffChunks{BigEndian, "COMM", 0, 8, 18, ExtendedFloat, "SSND", 8};
+const ChunkLayout WaveChunks{LittleEndian, "fmt ", 2, WaveChannels, 4, 8, WaveRate, "data", 0};
+const ChunkLayout AiffChunks{BigEndian, "COMM", 0, AiffChannels, 8, 18, ExtendedFloat, "SSND", 8};
 
 // Walks the chunks after the 12-byte file header until both the rate and the samples are found
 // or `walkLimit` bytes of other chunks lie behind; a chunk of odd size is padded.
@@ -77,9 +87,7 @@ void WalkChunks(SDL_RWops* file, const ChunkLayout& layout, long long walkLimit,
                 return;
             }
             header.sampleRate = layout.rate(start.data() + layout.rateAt);
-            const unsigned char* channels = start.data() + layout.channelsAt;
-            header.channels = layout.size == LittleEndian ? channels[0] | channels[1] << 8
-                                                          : channels[0] << 8 | channels[1];
+            header.channels = layout.channels(start.data() + layout.channelsAt);
         } else if (Named(chunk.data(), layout.samples) && length >= layout.samplesAt) {
             header.samples = SampleData{body + layout.samplesAt, length - layout.samplesAt};
         } else {
