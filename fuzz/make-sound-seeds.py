@@ -5,7 +5,8 @@ Tiny sounds, a few milliseconds each, in every encoding the audio layer reads fr
 a few other formats it recognises by their first bytes, and some broken files, so that fuzzing
 starts from each of the loader's paths. The same script always writes the same bytes. The two
 Ogg Vorbis seeds, a tenth of a second at 8 kHz and the same declaring a rate of 1 Hz, were
-encoded with libvorbis by the tests' OggVorbisBytes, and are not written here.
+encoded with libvorbis by the tests' OggVorbisBytes, and the FLAC seed, a tenth of a second of
+440 Hz at 8 kHz, was made by the tests' FlacBytes; they are not written here.
 """
 
 import math

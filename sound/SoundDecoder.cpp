@@ -66,16 +66,17 @@ void RefuseWhatCannotBeStreamed(SDL_RWops* sound, const SoundHeader& header,
     }
 }
 
+Reason Damaged() {
+    //: The reason after "Cannot play %1: ", whatever the decoder found wrong in the file.
+    return Reason::Own(SOUND_TEXT(
+        "Sound", "the file is damaged, or its sound is of a kind that cannot be played"));
+}
+
 // Why a decoder could not read a file whose first bytes are of its format. Whatever the decoder's
 // own words, in English, the file is damaged or of a variant it does not know; only running out
 // of memory is another matter.
 Reason DecoderError() {
-    if (AudioLayerRanOutOfMemory()) {
-        return AudioLayerError();
-    }
-    //: The reason after "Cannot play %1: ", whatever the decoder found wrong in the file.
-    return Reason::Own(SOUND_TEXT(
-        "Sound", "the file is damaged, or its sound is of a kind that cannot be played"));
+    return AudioLayerRanOutOfMemory() ? AudioLayerError() : Damaged();
 }
 
 constexpr int MostChannels = 8;
@@ -111,10 +112,15 @@ DecodableSound OpenDecodableSound(const std::filesystem::path& file) {
         throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is not a wave, AIFF, Ogg, FLAC or MP3 file"),
                               file.string(), "");
     }
+    // SDL_mixer 2.6 loses what it made of a FLAC's stream info when the metadata after it is
+    // broken: refused here, it never reaches the decoder.
+    if (header->broken) {
+        CannotPlay(file, Damaged());
+    }
     RefuseUnheardOfRates(*header, file);
     // The audio layer counts channels in a byte and plays at most eight.
     if (header->channels && (*header->channels < 1 || *header->channels > MostChannels)) {
-        CannotPlay(file, DecoderError());
+        CannotPlay(file, Damaged());
     }
     RefuseWhatCannotBeStreamed(sound.get(), *header, file);
     return {std::move(sound), header->format};

@@ -100,6 +100,41 @@ void WalkChunks(SDL_RWops* file, const ChunkLayout& layout, long long walkLimit,
     }
 }
 
+// Walks a FLAC's metadata blocks after its 4-byte signature until the one flagged last, or until
+// `walkLimit` bytes lie behind. The first block is the stream's info, which holds its rate and
+// channels, and no other block may be one.
+void WalkFlacMetadata(SDL_RWops* file, long long walkLimit, SoundHeader& header) {
+    const Sint64 size = SDL_RWsize(file);
+    bool first = true;
+    bool last = false;
+    long long walked = 0;
+    std::array<unsigned char, 4> block{};
+    while (!last && walked <= walkLimit) {
+        if (!Read(file, block.data(), block.size())) {
+            header.broken = true;
+            return;
+        }
+        last = (block[0] & 0x80) != 0;
+        const uint32_t length = BigEndian(block.data()) & 0xFFFFFFu;
+        const Sint64 body = SDL_RWtell(file);
+        const bool streamInfo = (block[0] & 0x7F) == 0;
+        if (body + length > size || (streamInfo && !first)) {
+            header.broken = true;
+            return;
+        }
+        std::array<unsigned char, 13> info{}; // the stream info up to its rate and channels
+        if (streamInfo && length >= info.size() && Read(file, info.data(), info.size())) {
+            header.sampleRate = info[10] << 12 | info[11] << 4 | info[12] >> 4;
+            header.channels = (info[12] >> 1 & 7) + 1;
+        }
+        first = false;
+        walked += static_cast<long long>(block.size()) + length;
+        if (SDL_RWseek(file, body + length, RW_SEEK_SET) < 0) {
+            return;
+        }
+    }
+}
+
 std::optional<SoundHeader> ReadHeader(SDL_RWops* file, long long walkLimit) {
     std::array<unsigned char, 36> start{}; // a format's name, and an Ogg stream's first packet
     const size_t read = SDL_RWread(file, start.data(), 1, start.size());
@@ -119,6 +154,8 @@ std::optional<SoundHeader> ReadHeader(SDL_RWops* file, long long walkLimit) {
         header.format = has(28, "OpusHead") ? SoundFormat::OggOpus : SoundFormat::OggVorbis;
     } else if (has(0, "fLaC")) {
         header.format = SoundFormat::Flac;
+        SDL_RWseek(file, 4, RW_SEEK_SET);
+        WalkFlacMetadata(file, walkLimit, header);
     } else if (has(0, "ID3") || (read >= 2 && start[0] == 0xFF && (start[1] & 0xE6) == 0xE2)) {
         // A tag, or the sync of an MPEG audio frame of layer III.
         header.format = SoundFormat::Mp3;

@@ -16,12 +16,16 @@ struct SampleData {
 // What a sound file's first bytes and header declare, read without decoding anything.
 struct SoundHeader {
     SoundFormat format = SoundFormat::Wave;
-    // A wave's or an AIFF's sample rate in Hz; none for other formats or a header without one.
+    // A wave's, an AIFF's or a FLAC's sample rate in Hz; none for other formats or a header
+    // without one.
     std::optional<double> sampleRate;
-    // A wave's or an AIFF's count of channels; none where the sample rate is none.
+    // A wave's, an AIFF's or a FLAC's count of channels; none where the sample rate is none.
     std::optional<int> channels;
     // A wave's or an AIFF's samples; none for other formats or a header without them.
     std::optional<SampleData> samples;
+    // Whether the header itself is broken, as a FLAC's metadata is when it runs past the file's
+    // end or declares the stream's info twice.
+    bool broken = false;
 };
 
 // The header of the sound in `file`; none when its first bytes are of no format above. Reads at

@@ -1,5 +1,6 @@
 #include "BrokenSoundFiles.h"
 
+#include "FlacFile.h"
 #include "OggVorbisFile.h"
 #include "SoundFiles.h"
 
@@ -78,6 +79,23 @@ void MakeWaveWithAHugeTag(const fs::path& file) {
     std::ofstream(file, std::ios::binary | std::ios::app) << wave.substr(36);
 }
 
+// A FLAC of 10 ms whose stream info is followed by `block`, its last metadata block.
+std::string FlacWithBlock(const std::string& block) {
+    std::string bytes = FlacBytes(Ramp(80), Rate);
+    bytes[4] = 0x00; // the stream info is no longer last
+    return bytes.insert(42, block);
+}
+
+// A FLAC whose last metadata block, of padding, runs 1000 bytes past the file's end.
+std::string FlacCutInsideItsMetadata() {
+    return FlacWithBlock(std::string("\x81\x00\x03\xe8", 4) + "pad").substr(0, 49);
+}
+
+// A FLAC that declares its stream info twice, the second block a copy of the first.
+std::string FlacOfTwoStreamInfos() {
+    return FlacWithBlock(FlacBytes({}, Rate).substr(4, 38));
+}
+
 void MakeFifo(const fs::path& file) {
     if (mkfifo(file.c_str(), 0600) != 0) {
         throw std::system_error(errno, std::generic_category(), "mkfifo " + file.string());
@@ -129,7 +147,12 @@ const BrokenSoundFile Table[] = {
      },
      Damaged, true},
     {"flac_signature_only",
-     [](const fs::path& file) { WriteFile(file, "fLaC" + std::string(38, '\0')); }, Damaged, true},
+     [](const fs::path& file) { WriteFile(file, "fLaC" + std::string(38, '\0')); }, Damaged, false},
+    // Broken metadata, after which SDL_mixer 2.6 would keep what it made of the stream info.
+    {"flac_cut_inside_its_metadata",
+     [](const fs::path& file) { WriteFile(file, FlacCutInsideItsMetadata()); }, Damaged, false},
+    {"flac_of_two_stream_infos",
+     [](const fs::path& file) { WriteFile(file, FlacOfTwoStreamInfos()); }, Damaged, false},
     {"aiff_header_only", [](const fs::path& file) { WriteFile(file, AiffHeaderOnly()); },
      MoreThanItHolds, false},
     // A format SDL_mixer reads only whole, never in blocks.
@@ -155,6 +178,8 @@ const BrokenSoundFile Table[] = {
      ": its header declares a sample rate of 384001 Hz", false},
     {"aiff_at_0_hz", [](const fs::path& file) { WriteFile(file, AiffBytes(Ramp(4000), 0)); },
      ": its header declares a sample rate of 0 Hz", false},
+    {"flac_at_1_hz", [](const fs::path& file) { WriteFile(file, FlacBytes(Ramp(4000), 1)); },
+     ": its header declares a sample rate of 1 Hz", false},
     {"aiff_at_2_hz", [](const fs::path& file) { WriteFile(file, AiffBytes(Ramp(4000), 2)); },
      ": its header declares a sample rate of 2 Hz", false},
     // Longer than a cue may be, as the file declares: two gigabytes of zeros behind a true header,

@@ -1,8 +1,10 @@
 #include "GoodSoundFiles.h"
 
+#include "FlacFile.h"
 #include "OggVorbisFile.h"
 #include "SoundFiles.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -120,6 +122,15 @@ void MakeOggVorbis(const fs::path& file) {
     WriteFile(file, OggVorbisBytes(sound, Rate, Rate));
 }
 
+void MakeFlac(const fs::path& file) {
+    constexpr uint32_t Rate = 8000;
+    constexpr auto Edge = static_cast<size_t>(GoodSoundEdgeSeconds * Rate);
+    std::vector<int16_t> sound(static_cast<size_t>(GoodSoundSeconds * Rate));
+    std::fill_n(sound.begin(), Edge, 1 << 14);
+    std::fill_n(sound.end() - Edge, Edge, 1 << 14);
+    WriteFile(file, FlacBytes(sound, Rate));
+}
+
 const GoodSoundFile Table[] = {
     {"wave_8_bit_mono_8_khz", MakeWave<Shape{8000, 1, 8, false}>},
     {"wave_16_bit_stereo_96_khz", MakeWave<Shape{96000, 2, 16, false}>},
@@ -131,6 +142,7 @@ const GoodSoundFile Table[] = {
     {"wave_float_8_channels_192_khz", MakeWave<Shape{192000, 8, 32, true}>},
     {"aiff_16_bit_mono_44_1_khz", MakeAiff},
     {"ogg_vorbis_mono_8_khz", MakeOggVorbis},
+    {"flac_16_bit_mono_8_khz", MakeFlac},
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 // Sound files a player must play whole: the longest a cue may be, a minute, in each common shape
-// of wave (8 to 32 bits and floats, mono to 8 channels, 8 kHz to 192 kHz), in AIFF and in Ogg
-// Vorbis. Each is loud for its first and last 100 ms and silent between, the silence sparse on the
+// of wave (8 to 32 bits and floats, mono to 8 channels, 8 kHz to 192 kHz), in AIFF, in Ogg Vorbis
+// and in FLAC. Each is loud for its first and last 100 ms and silent between, the silence sparse on the
 // disk, so that where its sound begins and ends can be found in what the player played.
 
 #include <filesystem>
