@@ -15,12 +15,17 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Ends a program this script started, by its id, and waits for it.
+# Ends a program this script started, by its id, and waits for it: asked first, then killed if it
+# is still there after `stop_seconds`. Orca, asked to end after the game had closed, once waited
+# in its own shutdown on a loaded machine until the test's time ran out.
+stop_seconds=10
 stop() {
-  local pid=$1
-  if [[ -n $pid ]] && kill "$pid" 2>/dev/null; then
-    wait "$pid" 2>/dev/null || true
-  fi
+  local pid=$1 killer
+  [[ -n $pid ]] && kill "$pid" 2>/dev/null || return 0
+  (sleep "$stop_seconds" && kill -KILL "$pid" 2>/dev/null) >/dev/null 2>&1 &
+  killer=$!
+  wait "$pid" 2>/dev/null || true
+  kill "$killer" 2>/dev/null || true
 }
 
 # Has the program just started in the background, by its id, stopped when the script ends.
