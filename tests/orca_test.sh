@@ -13,6 +13,14 @@ tovix=$(realpath "$1")
 for tool in Xvfb xdotool dbus-daemon orca; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
+# What Orca says is written here as Orca 43 (Debian 12) says it. Orca 48 (Debian 13) words the
+# controls differently and reads an announcement only with its speech on, which this test keeps
+# off as it has no speech server: there the test stands aside.
+orca_version=$(orca --version 2>/dev/null | grep -oE '[0-9]+\.[0-9]+' | head -n1)
+if ((${orca_version%%.*} != 43)); then
+  echo "SKIP: the expected speech is Orca 43's, and this is Orca $orca_version"
+  exit 77
+fi
 # Orca refuses to start beside another Orca of the same user (it looks for one by name, on any
 # display): a screen reader user running the suite keeps theirs, and this test stands aside.
 if pgrep -u "$(id -u)" -x orca >/dev/null; then

@@ -311,15 +311,12 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
     MediaPlayer1.Close();
-    QScrollArea::closeEvent(event);
-}
-
-bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::DeferredDelete && cueWait_->Serving()) {
+    // Qt would ask for the deletion once this event returns, inside the cue's wait.
+    if (cueWait_->Serving() && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
         deleteAfterHandler_ = true;
-        return true;
     }
-    return QScrollArea::event(event);
+    QScrollArea::closeEvent(event);
 }
 
 void TForm1::FormCreate() {

@@ -49,11 +49,9 @@ public:
 
 protected:
     // Closing the window stops a cue that is playing, so that the program ends with its window.
+    // A window deleted on close and closed during a cue's wait goes once the handler that plays
+    // the cue has returned: that handler still has steps to run on the window.
     void closeEvent(QCloseEvent* event) override;
-    // A deletion asked for during a cue's wait, as a window deleted on close asks when it is
-    // closed then, waits until the handler that plays the cue has returned: that handler still
-    // has steps to run on the window.
-    bool event(QEvent* event) override;
     // Asked by Qt also when the focused control is switched off; the window then holds the focus.
     bool focusNextPrevChild(bool next) override;
 
