@@ -33,10 +33,12 @@ void ModuleLibraryCloser::operator()(void* library) const {
 }
 
 ModuleLibrary LoadModuleLibrary(const std::filesystem::path& file) {
-    // The module's own folder is searched for the libraries it needs, as well as the program's;
-    // that search takes a path in the system's own separators, which the normal form has.
+    // The libraries the module needs are looked for in its own folder, the program's and the
+    // system's, and never in the working folder, where a user's sounds lie. That search takes a
+    // path in the system's own separators, which the normal form has.
     return ModuleLibrary(
-        LoadLibraryExW(file.lexically_normal().c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
+        LoadLibraryExW(file.lexically_normal().c_str(), nullptr,
+                       LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_DEFAULT_DIRS));
 }
 
 void* ModuleLibraryEntry(void* library, const char* name) {
