@@ -1,13 +1,5 @@
 #include "ProgramFolders.h"
 
-#include <system_error>
-
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
 std::filesystem::path ProgramDataFolder() {
     const auto folder = ProgramFolder();
     if (folder.empty()) {

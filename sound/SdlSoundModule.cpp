@@ -3,22 +3,17 @@
 #include "AudioDevice.h"
 #include "DeviceCloser.h"
 #include "EMCIDeviceError.h"
+#include "QuietSoundSystem.h"
 #include "SoundDecoder.h"
 #include "SoundModule.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 #include <filesystem>
 #include <memory>
 #include <utility>
 
 namespace {
-
-// The ALSA library prints its failures, such as finding no sound card, straight to the terminal,
-// where a parent who started the game reads them as a fault. SDL tells us the same through its
-// error text, which the error box shows.
-void KeepAlsaQuiet(const char*, int, const char*, int, const char*, ...) {}
 
 class SdlSound final : public OpenSound {
 public:
@@ -65,8 +60,7 @@ private:
 
 class SdlSoundModule final : public SoundModule {
 public:
-    // SDL loads the same ALSA library by name when it looks for a device, so it finds this set.
-    SdlSoundModule() { snd_lib_error_set_handler(KeepAlsaQuiet); }
+    SdlSoundModule() { QuietSoundSystem(); }
 
     std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const override {
         DecodableSound sound = OpenDecodableSound(file);
@@ -85,7 +79,7 @@ private:
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const SoundModule* tovix_sound_module_v3() {
+extern "C" TOVIX_MODULE_ENTRY const SoundModule* tovix_sound_module_v3() {
     static const SdlSoundModule module;
     return &module;
 }

@@ -1,17 +1,12 @@
 #include "SoundModuleLoader.h"
 
 #include "EMCIDeviceError.h"
+#include "ModuleLibrary.h"
 #include "SoundModule.h"
 
-#include <dlfcn.h>
-#include <memory>
 #include <utility>
 
 namespace {
-
-struct LibraryCloser {
-    void operator()(void* library) const { dlclose(library); }
-};
 
 [[noreturn]] void Fail(Reason reason) {
     //: %2 is the system's reason.
@@ -20,10 +15,10 @@ struct LibraryCloser {
 }
 
 Reason LoaderError() {
-    const char* text = dlerror();
+    std::string text = ModuleLibraryError();
     //: The reason after "Cannot load the sound module: " when the system gives none.
-    return text != nullptr ? Reason::Given(text)
-                           : Reason::Own(SOUND_TEXT("Sound", "unknown reason"));
+    return !text.empty() ? Reason::Given(std::move(text))
+                         : Reason::Own(SOUND_TEXT("Sound", "unknown reason"));
 }
 
 } // namespace
@@ -34,14 +29,12 @@ const SoundModule& LoadSoundModule(const std::filesystem::path& file) {
         //: whose folder the system would not tell.
         Fail(Reason::Own(SOUND_TEXT("Sound", "the program's own location is unknown")));
     }
-    // Local, so that SDL's names stay out of the program's; the module's SDL is still the one
-    // copy of SDL in the process, as libraries are shared by name.
-    std::unique_ptr<void, LibraryCloser> library(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL));
+    ModuleLibrary library = LoadModuleLibrary(file);
     if (!library) {
         Fail(LoaderError());
     }
     using Entry = const SoundModule* (*)();
-    const auto entry = reinterpret_cast<Entry>(dlsym(library.get(), SoundModuleEntry));
+    const auto entry = reinterpret_cast<Entry>(ModuleLibraryEntry(library.get(), SoundModuleEntry));
     if (entry == nullptr) {
         Fail(LoaderError());
     }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "ParentConsole.h"
 #include "TApplication.h"
 #include "Translations.h"
 #include "Version.h"
@@ -151,6 +152,7 @@ std::optional<int> AnswerCommandLine(int& argc, char** argv) {
     }
 
     // The answer, or the complaint, in the desktop's language.
+    UseParentConsole();
     const QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(TovixVersion));

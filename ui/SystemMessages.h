@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <string>
+#include <memory>
 
-// The language of the C library's messages, which give the system's reasons in the error box
+// The language of the system's messages, which give the system's reasons in the error box
 // ("No such file or directory"), set to the program's own while this object lives, so that a box
-// never mixes two languages; the previous setting comes back when it goes. The environment is
-// changed under Qt's lock, which Qt's own readers of it take too.
+// never mixes two languages; the previous setting comes back when it goes. Each system keeps
+// that setting its own way: the C library's messages locale and gettext's LANGUAGE on Linux, the
+// thread's user interface language on Windows.
 class SystemMessages {
 public:
     // `language` as in the translations' file names ("de", "pt_BR"); empty for English.
@@ -17,7 +17,7 @@ public:
     SystemMessages& operator=(const SystemMessages&) = delete;
 
 private:
-    std::string locale_;                    // the messages locale before
-    std::optional<std::string> language_;   // LANGUAGE before, if it was set
-    std::optional<std::string> characters_; // LC_CTYPE before, if it was changed
+    // The setting before, as the system keeps it.
+    struct Previous;
+    std::unique_ptr<Previous> previous_;
 };

@@ -72,17 +72,6 @@ QLocale TextsLocale() {
     return shownLanguage.isEmpty() ? QLocale::c() : QLocale(shownLanguage);
 }
 
-QLocale MessagesLocale() {
-    // The locale gettext reads for messages: the first of these that is set and not empty.
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray name = qgetenv(variable);
-        if (!name.isEmpty()) {
-            return name == "C" || name == "POSIX" ? QLocale::c() : QLocale::system();
-        }
-    }
-    return QLocale::c();
-}
-
 Translations::Translations(const QLocale& locale) {
     Install(locale);
     systemMessages_.emplace(language_);

@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
-// The desktop's locale for the program's texts. In the C locale, which is also that of a desktop
-// that names none, LANGUAGE is ignored, as gettext and so the system's own messages ignore it,
-// and every text is English; C.UTF-8 keeps LANGUAGE.
+// The desktop's locale for the program's texts. On Linux, in the C locale, which is also that of
+// a desktop that names none, LANGUAGE is ignored, as gettext and so the system's own messages
+// ignore it, and every text is English; C.UTF-8 keeps LANGUAGE. On Windows, the user's display
+// language.
 QLocale MessagesLocale();
 
 // The locale in whose language the program's texts are shown, for the numbers inside them: that of

@@ -6,6 +6,15 @@
 #include <clocale>
 #include <cstring>
 #include <langinfo.h>
+#include <optional>
+#include <string>
+
+// The environment is changed under Qt's lock, which Qt's own readers of it take too.
+struct SystemMessages::Previous {
+    std::string locale;                    // the messages locale
+    std::optional<std::string> language;   // LANGUAGE, if it was set
+    std::optional<std::string> characters; // LC_CTYPE, if it was changed
+};
 
 namespace {
 
@@ -39,11 +48,11 @@ std::string LanguageReadingLocale(const std::string& desktops, const QString& la
 
 } // namespace
 
-SystemMessages::SystemMessages(const QString& language) {
+SystemMessages::SystemMessages(const QString& language) : previous_(std::make_unique<Previous>()) {
     const char* current = std::setlocale(LC_MESSAGES, nullptr);
-    locale_ = current != nullptr ? current : EnglishLocale;
+    previous_->locale = current != nullptr ? current : EnglishLocale;
     if (qEnvironmentVariableIsSet("LANGUAGE")) {
-        language_ = qgetenv("LANGUAGE").toStdString();
+        previous_->language = qgetenv("LANGUAGE").toStdString();
     }
     if (language.isEmpty()) {
         std::setlocale(LC_MESSAGES, EnglishLocale);
@@ -53,23 +62,23 @@ SystemMessages::SystemMessages(const QString& language) {
     // a messages locale other than C, which the desktop's may be when it is not installed. Setting
     // the locale after LANGUAGE also drops the C library's remembered translations.
     qputenv("LANGUAGE", language.toUtf8());
-    std::setlocale(LC_MESSAGES, LanguageReadingLocale(locale_, language).c_str());
+    std::setlocale(LC_MESSAGES, LanguageReadingLocale(previous_->locale, language).c_str());
     // The messages come in the characters of LC_CTYPE, which the program reads as UTF-8; in plain
     // ASCII, as where the desktop's locale is not installed, every accent would be a "?".
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
-        characters_ = std::setlocale(LC_CTYPE, nullptr);
+        previous_->characters = std::setlocale(LC_CTYPE, nullptr);
         std::setlocale(LC_CTYPE, AnyLanguageLocale);
     }
 }
 
 SystemMessages::~SystemMessages() {
-    if (language_) {
-        qputenv("LANGUAGE", QByteArray::fromStdString(*language_));
+    if (previous_->language) {
+        qputenv("LANGUAGE", QByteArray::fromStdString(*previous_->language));
     } else {
         qunsetenv("LANGUAGE");
     }
-    std::setlocale(LC_MESSAGES, locale_.c_str());
-    if (characters_) {
-        std::setlocale(LC_CTYPE, characters_->c_str());
+    std::setlocale(LC_MESSAGES, previous_->locale.c_str());
+    if (previous_->characters) {
+        std::setlocale(LC_CTYPE, previous_->characters->c_str());
     }
 }
