@@ -115,7 +115,19 @@ lintian --pedantic --display-info "$dsc" "$source_changes" "$deb" "$binary_chang
   >"$work/lintian" 2>&1 || lintian_status=$?
 cat "$work/lintian"
 ((lintian_status <= 1)) || fail "lintian could not check the packages (exit $lintian_status)"
-if grep -E '^[EW]: ' "$work/lintian" >&2; then fail "lintian reports errors or warnings"; fi
+findings=$(grep -E '^[EW]: ' "$work/lintian" || true)
+# From AppStream 1.0 on, validation asks for a home page, which the project has not yet
+# (TOVIX_HOMEPAGE_URL), and lintian reports the failed validation as a warning: the one finding
+# allowed there. The install test checks that the home page is all the validation misses.
+if dpkg --compare-versions "$(appstreamcli --version | sed -n 's/^AppStream version: //p')" ge 1.0 &&
+  ! dpkg-deb --fsys-tarfile "$deb" | tar -xO --wildcards './usr/share/metainfo/*.xml' |
+  grep '<url type="homepage">' >/dev/null; then
+  findings=$(grep -Ev '^W: tovix: appstream-metadata-validation-failed ' <<<"$findings" || true)
+fi
+if [[ -n $findings ]]; then
+  echo "$findings" >&2
+  fail "lintian reports errors or warnings"
+fi
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Package) == tovix ]] || fail "Package: $(field Package)"
@@ -129,7 +141,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends=$(field Depends)
 for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer-2.0-0 libsdl2-2.0-0 \
   fonts-dejavu-core fonts-liberation; do
-  [[ ", $depends," =~ ,\ $dependency[\ ,] ]] || fail "Depends lacks $dependency: $depends"
+  # Debian 13 renamed some libraries for 64-bit time: libqt6core6t64.
+  [[ ", $depends," =~ ,\ $dependency(t64)?[\ ,] ]] || fail "Depends lacks $dependency: $depends"
 done
 # The X11 platform plugin comes with libqt6gui6; qt6-qpa-plugins holds only others.
 [[ $depends != *qt6-qpa-plugins* ]] || fail "Depends names qt6-qpa-plugins: $depends"
