@@ -105,7 +105,6 @@ void WalkChunks(SDL_RWops* file, const ChunkLayout& layout, long long walkLimit,
 // channels, and no other block may be one.
 void WalkFlacMetadata(SDL_RWops* file, long long walkLimit, SoundHeader& header) {
     const Sint64 size = SDL_RWsize(file);
-    bool first = true;
     bool last = false;
     long long walked = 0;
     std::array<unsigned char, 4> block{};
@@ -118,7 +117,7 @@ void WalkFlacMetadata(SDL_RWops* file, long long walkLimit, SoundHeader& header)
         const uint32_t length = BigEndian(block.data()) & 0xFFFFFFu;
         const Sint64 body = SDL_RWtell(file);
         const bool streamInfo = (block[0] & 0x7F) == 0;
-        if (body + length > size || (streamInfo && !first)) {
+        if (body + length > size || (streamInfo && walked > 0)) {
             header.broken = true;
             return;
         }
@@ -127,7 +126,6 @@ void WalkFlacMetadata(SDL_RWops* file, long long walkLimit, SoundHeader& header)
             header.sampleRate = info[10] << 12 | info[11] << 4 | info[12] >> 4;
             header.channels = (info[12] >> 1 & 7) + 1;
         }
-        first = false;
         walked += static_cast<long long>(block.size()) + length;
         if (SDL_RWseek(file, body + length, RW_SEEK_SET) < 0) {
             return;
