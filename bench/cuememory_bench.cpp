@@ -1,7 +1,7 @@
 // The game's peak memory while Sound is ticked and a wrong answer's cue plays a file of a minute,
 // or is refused one that once took gigabytes (closing the error box), or with no cue at all;
 // prints the process's peak resident memory in KiB. The cue plays through SDL's disk driver into
-// nothing, as fast as the mixer goes.
+// a scratch file, as fast as the mixer goes.
 //   cuememory_bench idle         no cue: Sound ticked and a sum set
 //   cuememory_bench stereo96k    a minute of 16-bit stereo wave at 96 kHz, played
 //   cuememory_bench channels6    a minute of 16-bit 6-channel wave at 8 kHz, played
@@ -83,7 +83,7 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: cuememory_bench idle|stereo96k|channels6|sparse|long\n";
         return 2;
     }
-    PlayIntoFile("/dev/null");
+    PlayIntoScratchFile();
     TApplication application(argc, argv);
     const TempFolder folder("tovix-cuememory");
     if (kind->make != nullptr) {

@@ -23,8 +23,8 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Plays as fast as the mixer can into nothing, so a sound costs no real time.
-    PlayIntoFile("/dev/null");
+    // Plays as fast as the mixer can into a file nobody reads, so a sound costs no real time.
+    PlayIntoScratchFile();
     // The disk driver sleeps for no time between buffers; with the usual timer slack that still
     // costs some 50 microseconds a buffer, which makes a long sound slow to fuzz.
     prctl(PR_SET_TIMERSLACK, 1UL);

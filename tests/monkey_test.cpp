@@ -85,7 +85,7 @@ protected:
     Monkey() : form_(std::vector<fs::path>{Folder()}) {}
 
     void SetUp() override {
-        PlayIntoFile("/dev/null");
+        PlayIntoScratchFile();
         previousHandler_ = qInstallMessageHandler(QuietClicks);
         ASSERT_TRUE(ShowActive(form_));
     }

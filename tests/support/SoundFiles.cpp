@@ -1,5 +1,7 @@
 #include "SoundFiles.h"
 
+#include "TempFolder.h"
+
 #include <bit>
 #include <cstdlib>
 #include <fstream>
@@ -106,4 +108,9 @@ void PlayIntoFile(const std::filesystem::path& file) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+}
+
+void PlayIntoScratchFile() {
+    static const TempFolder folder("tovix-played");
+    PlayIntoFile(folder.Path() / "played.raw");
 }

@@ -37,3 +37,8 @@ size_t PeakResidentBytes();
 // Makes SDL's disk driver the sound card of the devices opened from now on: it writes what they
 // play, in the format each device was opened with, into `file`, as fast as it can.
 void PlayIntoFile(const std::filesystem::path& file);
+
+// As PlayIntoFile, for sound nobody listens to: into a file of a folder of its own, removed when
+// the process ends. SDL 2.30's disk driver writes only into a regular file or a pipe, so that
+// /dev/null fails to open as a sound device.
+void PlayIntoScratchFile();
