@@ -2,7 +2,8 @@
 # Sourced by the test scripts, after `set -euo pipefail`: a private work folder, removed when the
 # script ends; the programs the script starts, stopped then by their own ids, the last started
 # first; checks that count their failures, so that one run reports every one of them; and the
-# private X server and the program's window that the X11 and screen reader tests both need.
+# private X server and the program's window that the X11 and screen reader tests both need, and the
+# private Wine prefix of the tests of the Windows program.
 
 work=$(mktemp -d)
 # Generous: on a busy machine a server, or the program's first frame, can take seconds.
@@ -35,6 +36,8 @@ stop_at_exit() {
 
 end_script() {
   local i
+  # Every Wine process of the private prefix ends with its server.
+  if [[ -d ${WINEPREFIX:-} ]]; then wineserver -k 2>/dev/null || true; fi
   for ((i = ${#started_pids[@]} - 1; i >= 0; i--)); do
     stop "${started_pids[i]}"
   done
@@ -77,4 +80,16 @@ wait_for_tovix_window() { # PID ERRORS_FILE
   echo "FAIL: no Tovix window appeared" >&2
   cat "$2" >&2
   exit 1
+}
+
+# Makes a fresh Wine prefix in the work folder, which keeps Wine's caches too: the home and desktop
+# of whoever runs the suite stay untouched. Neither Mono nor Gecko is asked for, nor Wine's menu
+# builder started, which would copy a program's shortcuts into the menu of that user. The prefix's
+# processes end with the script.
+start_wine_prefix() {
+  export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  unset WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+  mkdir -p "$HOME"
+  wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 }
