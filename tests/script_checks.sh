@@ -90,6 +90,9 @@ start_wine_prefix() {
   export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   unset WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+  # The suite runs Linux's Qt offscreen; a Windows program's Qt would take that too and show no
+  # window on the X server.
+  unset QT_QPA_PLATFORM
   mkdir -p "$HOME"
   wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 }
