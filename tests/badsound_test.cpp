@@ -4,6 +4,7 @@
 #include "BoxCloser.h"
 #include "BrokenSoundFiles.h"
 #include "NamedRow.h"
+#include "ProcessStats.h"
 #include "SoundFiles.h"
 #include "Unit1.h"
 #include "WindowDriver.h"

@@ -3,6 +3,7 @@
 // during the cue are dropped, not played afterwards. The cue is three seconds of sound, played in
 // real time by SDL's disk driver into a file, whose size tells how much of it was heard.
 #include "BoxCloser.h"
+#include "Environment.h"
 #include "NamedRow.h"
 #include "SoundFiles.h"
 #include "Unit1.h"
@@ -17,7 +18,6 @@
 #include <SDL.h>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ protected:
 
     void SetUp() override {
         PlayIntoFile(Heard());
-        unsetenv("SDL_DISKAUDIODELAY"); // the driver then plays in real time
+        UnsetEnvironment("SDL_DISKAUDIODELAY"); // the driver then plays in real time
         std::vector<int16_t> tone(Rate * CueSeconds);
         for (size_t i = 0; i < tone.size(); ++i) {
             tone[i] = static_cast<int16_t>(i % 16 < 8 ? 2000 : -2000);

@@ -1,8 +1,10 @@
 #include "BrokenSoundFiles.h"
 #include "EMCIDeviceError.h"
+#include "Environment.h"
 #include "GoodSoundFiles.h"
 #include "NamedRow.h"
 #include "PlayCue.h"
+#include "ProcessStats.h"
 #include "SoundCue.h"
 #include "SoundFiles.h"
 #include "SoundFolders.h"
@@ -153,7 +155,7 @@ protected:
     Samples Captured() const { return ReadCapture(capture_); }
 
     // Plays one sound buffer per buffer length, as a sound card would.
-    static void RealTime() { unsetenv("SDL_DISKAUDIODELAY"); }
+    static void RealTime() { UnsetEnvironment("SDL_DISKAUDIODELAY"); }
 
     fs::path Sounds() const { return temp_.Path() / "sounds"; }
     fs::path Folder(const std::string& name) const {
@@ -279,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Sound, OpenFailure, testing::ValuesIn(NoFile), RowName)
 // not at fault; the next cue, with a driver, plays.
 TEST_F(Sound, NoUsableAudioDriverIsTheDevicesFaultNotTheFiles) {
     WriteWave(Sounds() / "right.wav", TestSound(0.05, 5));
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SetEnvironment("SDL_AUDIODRIVER", "no-such-driver");
     try {
         PlayCue(player_, SoundCue::Right);
         ADD_FAILURE() << "no error raised";

@@ -1,13 +1,11 @@
 #include "SoundFiles.h"
 
+#include "Environment.h"
 #include "TempFolder.h"
 
 #include <bit>
-#include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace {
 
@@ -82,32 +80,10 @@ void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-size_t OpenFiles() {
-    size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-        std::error_code closed; // the folder's own descriptor is gone by the time it is read
-        const std::string target = std::filesystem::read_symlink(entry.path(), closed).string();
-        if (target.starts_with('/')) {
-            ++files;
-        }
-    }
-    return files;
-}
-
-size_t PeakResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stoull(line.substr(6)) * 1024; // in kB
-        }
-    }
-    throw std::runtime_error("the system does not tell the peak memory");
-}
-
 void PlayIntoFile(const std::filesystem::path& file) {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    SetEnvironment("SDL_AUDIODRIVER", "disk");
+    SetEnvironment("SDL_DISKAUDIODELAY", "0");
+    SetEnvironment("SDL_DISKAUDIOFILE", file.string());
 }
 
 void PlayIntoScratchFile() {

@@ -3,7 +3,6 @@
 // Sound files for the tests, made byte by byte, and SDL's disk driver in place of a sound card.
 // Plain C++, for the tests that run without Qt.
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,15 +23,6 @@ std::string AiffHeader(uint32_t frames, uint32_t rate);
 std::string AiffBytes(const std::vector<int16_t>& samples, uint32_t rate);
 
 void WriteFile(const std::filesystem::path& file, const std::string& bytes);
-
-// How many files of the file system this process has open: a sound that was read must leave none
-// of its own open. Event counters, pipes and sockets are left out: threads make them for
-// themselves, such as each of Qt's pooled painting threads once it has started, which under load
-// can be some time after Qt started it.
-size_t OpenFiles();
-
-// The most memory this process has held in RAM at once since it started, in bytes.
-size_t PeakResidentBytes();
 
 // Makes SDL's disk driver the sound card of the devices opened from now on: it writes what they
 // play, in the format each device was opened with, into `file`, as fast as it can.

@@ -1,0 +1,15 @@
+#pragma once
+
+// What the system tells of this process's own resources, for the tests that check a sound leaves
+// nothing behind. Plain C++, for the tests that run without Qt.
+
+#include <cstddef>
+
+// How many files of the file system this process has open: a sound that was read must leave none
+// of its own open. Event counters, pipes and sockets are left out: threads make them for
+// themselves, such as each of Qt's pooled painting threads once it has started, which under load
+// can be some time after Qt started it.
+size_t OpenFiles();
+
+// The most memory this process has held in RAM at once since it started, in bytes.
+size_t PeakResidentBytes();
