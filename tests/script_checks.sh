@@ -82,14 +82,10 @@ wait_for_tovix_window() { # PID ERRORS_FILE
   exit 1
 }
 
-# Makes a fresh Wine prefix in the work folder, which keeps Wine's caches too: the home and desktop
-# of whoever runs the suite stay untouched. Neither Mono nor Gecko is asked for, nor Wine's menu
-# builder started, which would copy a program's shortcuts into the menu of that user. The prefix's
-# processes end with the script.
+# Makes a fresh Wine prefix in the work folder, whose processes end with the script.
+source "${BASH_SOURCE[0]%/*}/wine_prefix.sh"
 start_wine_prefix() {
-  export WINEPREFIX=$work/prefix HOME=$work/home WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-  unset WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+  use_wine_prefix "$work"
   # The suite runs Linux's Qt offscreen; a Windows program's Qt would take that too and show no
   # window on the X server.
   unset QT_QPA_PLATFORM

@@ -1,6 +1,7 @@
 #include "DarkPalette.h"
 #include "Faces.h"
 #include "NamedRow.h"
+#include "ProcessStats.h"
 #include "SoundFolders.h"
 #include "TextFit.h"
 #include "Unit1.h"
@@ -23,7 +24,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <link.h>
 #include <optional>
 #include <ranges>
 #include <string>
@@ -470,19 +470,6 @@ TEST(Unit1, TheTaskBarNamesTheProgramNotTheCaption) {
     EXPECT_EQ(form.windowIconText(), QStringLiteral("Tovix"));
 }
 
-// The sound module is mapped into this process.
-bool SoundModuleLoaded() {
-    std::filesystem::path module = ProgramSoundModule().filename();
-    return dl_iterate_phdr(
-               [](dl_phdr_info* library, size_t, void* wanted) {
-                   return std::filesystem::path(library->dlpi_name).filename() ==
-                                  *static_cast<const std::filesystem::path*>(wanted)
-                              ? 1
-                              : 0;
-               },
-               &module) != 0;
-}
-
 // No other case of this program ticks Sound, so the module is in the process only once this
 // case has ticked it.
 TEST(Unit1, LoadsTheSoundModuleWhenSoundIsTickedNotAtStartUp) {
@@ -490,12 +477,12 @@ TEST(Unit1, LoadsTheSoundModuleWhenSoundIsTickedNotAtStartUp) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_FALSE(form.MediaPlayer1.ModuleLoaded());
-    EXPECT_FALSE(SoundModuleLoaded());
+    EXPECT_FALSE(LibraryLoaded(ProgramSoundModule().filename()));
 
     QTest::mouseClick(form.CheckBox1, Qt::LeftButton);
     ASSERT_TRUE(form.CheckBox1->isChecked());
     EXPECT_TRUE(form.MediaPlayer1.ModuleLoaded());
-    EXPECT_TRUE(SoundModuleLoaded());
+    EXPECT_TRUE(LibraryLoaded(ProgramSoundModule().filename()));
     EXPECT_FALSE(form.MediaPlayer1.IsOpen()) << "loading opens no device";
 }
 

@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # Runs GoogleTest programs built for Windows under Wine, in one prefix made for the test run:
 #   wine_unit_test.sh make-prefix FOLDER      a fresh prefix (seconds: Wine sets up its system)
-#   wine_unit_test.sh run FOLDER PROGRAM      passes if the program ran some tests and all passed
+#   wine_unit_test.sh run FOLDER PROGRAM [ARGUMENT...]
+#                                             passes if the program ran some tests and all passed
 #   wine_unit_test.sh remove-prefix FOLDER    ends the prefix's processes and deletes it
 set -euo pipefail
 action=$1 folder=$2
 
-# Wine keeps the prefix and its caches to itself, under the folder: the home and desktop of
-# whoever runs the suite stay untouched. Neither Mono nor Gecko is asked for, nor Wine's menu
-# builder started, and the programs need no display.
-export WINEPREFIX=$folder/prefix HOME=$folder/home WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-unset DISPLAY WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+# The programs need no display: the window tests draw on Qt's offscreen platform.
+source "${BASH_SOURCE[0]%/*}/wine_prefix.sh"
+use_wine_prefix "$folder"
+unset DISPLAY
 
 remove_prefix() {
   # wineserver fails when no server of the prefix runs, which is fine here
@@ -24,10 +23,20 @@ make-prefix)
   remove_prefix
   mkdir -p "$HOME"
   log=$(wineboot -i 2>&1) || { printf '%s\n' "$log" >&2; echo "FAIL: wineboot" >&2; exit 1; }
+  # Qt's offscreen platform on Windows reads its fonts from the one folder QT_QPA_FONTDIR names,
+  # and Wine has none of the layout's faces: the faces that stand in for them on Linux serve here
+  # too. Wine keeps Linux's QT_ variables from Windows programs, so the prefix's own environment
+  # names the folder.
+  mkdir -p "$folder/fonts"
+  ln -s /usr/share/fonts/truetype/dejavu/*.ttf /usr/share/fonts/truetype/liberation/*.ttf \
+    "$folder/fonts/"
+  log=$(wine reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /t REG_SZ \
+    /d "$(winepath -w "$folder/fonts")" /f 2>&1) ||
+    { printf '%s\n' "$log" >&2; echo "FAIL: the prefix's environment" >&2; exit 1; }
   ;;
 run)
   status=0
-  output=$(wine "$3" 2>&1) || status=$?
+  output=$(wine "$3" "${@:4}" 2>&1) || status=$?
   output=${output//$'\r'/}
   printf '%s\n' "$output"
   # A program that started and ran nothing must not pass: GoogleTest's summary must count the

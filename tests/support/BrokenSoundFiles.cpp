@@ -3,13 +3,12 @@
 #include "FlacFile.h"
 #include "OggVorbisFile.h"
 #include "SoundFiles.h"
+#include "SystemBrokenSoundFiles.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <string>
-#include <sys/stat.h>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -96,12 +95,6 @@ std::string FlacOfTwoStreamInfos() {
     return FlacWithBlock(FlacBytes({}, Rate).substr(4, 38));
 }
 
-void MakeFifo(const fs::path& file) {
-    if (mkfifo(file.c_str(), 0600) != 0) {
-        throw std::system_error(errno, std::generic_category(), "mkfifo " + file.string());
-    }
-}
-
 const BrokenSoundFile Table[] = {
     // No sound at all.
     {"zero_bytes", [](const fs::path& file) { WriteFile(file, ""); }, " is empty", false},
@@ -109,13 +102,6 @@ const BrokenSoundFile Table[] = {
      false},
     {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); },
      " is a folder, not a sound file", false},
-    // None of these ever ends: read whole, as a sound file is, the devices filled the memory, and
-    // opening the pipe to read waited for a writer that never came.
-    {"link_to_dev_zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
-     " is a device, not a sound file", false},
-    {"link_to_dev_urandom", [](const fs::path& file) { fs::create_symlink("/dev/urandom", file); },
-     " is a device, not a sound file", false},
-    {"fifo_nobody_writes", MakeFifo, " is a pipe or a socket, not a sound file", false},
     // A wave cut short, or whose header promises more than follows.
     {"header_cut_after_riff",
      [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 4)); }, NotASound, false},
@@ -211,5 +197,11 @@ const BrokenSoundFile Table[] = {
 } // namespace
 
 std::span<const BrokenSoundFile> BrokenSoundFiles() {
-    return Table;
+    static const std::vector<BrokenSoundFile> rows = [] {
+        std::vector<BrokenSoundFile> all(std::begin(Table), std::end(Table));
+        const std::span<const BrokenSoundFile> system = SystemBrokenSoundFiles();
+        all.insert(all.end(), system.begin(), system.end());
+        return all;
+    }();
+    return rows;
 }

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -116,8 +117,8 @@ void MakeOggVorbis(const fs::path& file) {
     constexpr uint32_t Rate = 8000;
     std::vector<int16_t> sound(static_cast<size_t>(GoodSoundSeconds * Rate));
     for (size_t i = 0; i < sound.size(); ++i) {
-        sound[i] =
-            static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440 * static_cast<double>(i) / Rate));
+        sound[i] = static_cast<int16_t>(
+            8000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / Rate));
     }
     WriteFile(file, OggVorbisBytes(sound, Rate, Rate));
 }

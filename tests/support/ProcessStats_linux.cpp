@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <link.h>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -26,4 +27,16 @@ size_t PeakResidentBytes() {
         }
     }
     throw std::runtime_error("the system does not tell the peak memory");
+}
+
+bool LibraryLoaded(const std::filesystem::path& fileName) {
+    std::filesystem::path sought = fileName;
+    return dl_iterate_phdr(
+               [](dl_phdr_info* library, size_t, void* wanted) {
+                   return std::filesystem::path(library->dlpi_name).filename() ==
+                                  *static_cast<const std::filesystem::path*>(wanted)
+                              ? 1
+                              : 0;
+               },
+               &sought) != 0;
 }

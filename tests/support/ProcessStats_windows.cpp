@@ -6,24 +6,17 @@
 #include <psapi.h>
 
 size_t OpenFiles() {
-    // Windows lists no process's handles to itself, so each value a handle can have is tried in
-    // turn, from the bottom, where handles are numbered from, until all that the process holds
-    // are met. The files are the handles of disk files; the console's and the pipes' are left out.
-    DWORD handles = 0;
-    if (!GetProcessHandleCount(GetCurrentProcess(), &handles) || handles == 0) {
-        throw std::runtime_error("the system does not tell how many handles the process holds");
-    }
-    constexpr uintptr_t LastHandle = 1 << 20; // handles are multiples of four
+    // Windows lists no process's handles to itself, and Wine does not count them, so each value a
+    // handle can have is tried in turn: handles are multiples of four numbered from the bottom,
+    // and a test holds far fewer than this many. The files are the handles of disk files; the
+    // console's and the pipes' are left out.
+    constexpr uintptr_t LastHandle = 1 << 16;
     size_t files = 0;
-    DWORD met = 0;
-    for (uintptr_t value = 4; value < LastHandle && met < handles; value += 4) {
+    for (uintptr_t value = 4; value < LastHandle; value += 4) {
         const auto handle = reinterpret_cast<HANDLE>(value);
         DWORD flags = 0;
-        if (GetHandleInformation(handle, &flags)) {
-            ++met;
-            if (GetFileType(handle) == FILE_TYPE_DISK) {
-                ++files;
-            }
+        if (GetHandleInformation(handle, &flags) && GetFileType(handle) == FILE_TYPE_DISK) {
+            ++files;
         }
     }
     return files;
@@ -35,4 +28,8 @@ size_t PeakResidentBytes() {
         throw std::runtime_error("the system does not tell the peak memory");
     }
     return counters.PeakWorkingSetSize;
+}
+
+bool LibraryLoaded(const std::filesystem::path& fileName) {
+    return GetModuleHandleW(fileName.c_str()) != nullptr;
 }
