@@ -7,26 +7,17 @@
 #include "ProcessStats.h"
 #include "SoundCue.h"
 #include "SoundFiles.h"
+#include "SoundFixture.h"
 #include "SoundFolders.h"
 #include "TMediaPlayer.h"
-#include "TempFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <chrono>
-#include <csignal>
-#include <cstdint>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <random>
-#include <span>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -35,141 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Samples = std::vector<int16_t>; // mono, or left/right pairs in a capture
-using Clock = std::chrono::steady_clock;
-
-// The player's device format, in which the disk driver writes what it hears.
-constexpr int Rate = 44100;
-constexpr size_t OutputChannels = 2;
-
-class WorkingDirectory {
-public:
-    explicit WorkingDirectory(const fs::path& folder) : saved_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    ~WorkingDirectory() { fs::current_path(saved_); }
-    WorkingDirectory(const WorkingDirectory&) = delete;
-    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
-
-private:
-    fs::path saved_;
-};
-
-// Mono noise from a fixed seed: no stretch of it repeats, so finding it in a capture is exact.
-Samples TestSound(double seconds, unsigned seed) {
-    std::mt19937 engine(seed);
-    std::uniform_int_distribution<int> level(-12000, 12000);
-    Samples sound(static_cast<size_t>(seconds * Rate));
-    for (auto& sample : sound) {
-        sample = static_cast<int16_t>(level(engine));
-    }
-    return sound;
-}
-
-double Seconds(const Samples& sound) {
-    return static_cast<double>(sound.size()) / Rate;
-}
-
-void WriteWave(const fs::path& path, const Samples& sound) {
-    WriteFile(path, WaveBytes(sound, Rate));
-}
-
-// Waits for the device of the last cue, which closes on a thread of its own: only then has the
-// disk driver written all it played, and SDL's audio quit.
-void WaitForTheDeviceToClose() {
-    TMediaPlayer player;
-    player.LoadModule();
-    player.FinishClosing();
-}
-
-Samples ReadCapture(const fs::path& path) {
-    WaitForTheDeviceToClose();
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    Samples samples(bytes.size() / 2);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const auto low = static_cast<uint8_t>(bytes[2 * i]);
-        const auto high = static_cast<uint8_t>(bytes[2 * i + 1]);
-        samples[i] = static_cast<int16_t>(static_cast<uint16_t>(low | high << 8));
-    }
-    return samples;
-}
-
-// The samples of a 16-bit mono wave at the device's rate, as SDL reads them.
-Samples LoadMonoWave(const fs::path& path) {
-    SDL_AudioSpec wave{};
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) == nullptr) {
-        ADD_FAILURE() << path << ": " << SDL_GetError();
-        return {};
-    }
-    EXPECT_EQ(wave.format, AUDIO_S16LSB) << path;
-    EXPECT_EQ(wave.channels, 1) << path;
-    EXPECT_EQ(wave.freq, Rate) << path;
-    Samples sound(length / 2);
-    SDL_memcpy(sound.data(), buffer, sound.size() * 2);
-    SDL_FreeWAV(buffer);
-    return sound;
-}
-
-// How often the mono sound appears whole in a stereo capture, on both sides, within 1 LSB.
-int Occurrences(const Samples& capture, const Samples& sound) {
-    auto near = [](int heard, int played) { return std::abs(heard - played) <= 1; };
-    const size_t frames = capture.size() / OutputChannels;
-    int found = 0;
-    for (size_t start = 0; !sound.empty() && start + sound.size() <= frames;) {
-        bool match = true;
-        for (size_t i = 0; i < sound.size() && match; ++i) {
-            const size_t at = (start + i) * OutputChannels;
-            match = near(capture[at], sound[i]) && near(capture[at + 1], sound[i]);
-        }
-        start += match ? sound.size() : 1;
-        found += match ? 1 : 0;
-    }
-    return found;
-}
-
-bool AudioIsDown() {
-    WaitForTheDeviceToClose();
-    return SDL_WasInit(SDL_INIT_AUDIO) == 0 && Mix_QuerySpec(nullptr, nullptr, nullptr) == 0;
-}
-
-// Every test plays through SDL's disk driver into a file of its own, as fast as it can unless
-// a test asks for real-time pacing.
-class Sound : public testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directory(Sounds());
-        NextCapture();
-    }
-
-    // The disk driver opens its file when the device opens, so each cue can have its own. A new
-    // capture is made by the disk driver at full speed again, whatever the test chose before.
-    fs::path NextCapture() {
-        capture_ = temp_.Path() / ("capture" + std::to_string(++captures_) + ".raw");
-        PlayIntoFile(capture_);
-        return capture_;
-    }
-    const fs::path& Capture() const { return capture_; }
-    Samples Captured() const { return ReadCapture(capture_); }
-
-    // Plays one sound buffer per buffer length, as a sound card would.
-    static void RealTime() { UnsetEnvironment("SDL_DISKAUDIODELAY"); }
-
-    fs::path Sounds() const { return temp_.Path() / "sounds"; }
-    fs::path Folder(const std::string& name) const {
-        fs::create_directories(temp_.Path() / name);
-        return temp_.Path() / name;
-    }
-
-    TempFolder temp_{"tovix-sound"};
-    TMediaPlayer player_{{Sounds()}};
-
-private:
-    fs::path capture_;
-    int captures_ = 0;
-};
 
 TEST(SoundCue, NamesItsWaveFile) {
     EXPECT_STREQ(CueFileName(SoundCue::Right), "right.wav");
@@ -383,96 +239,6 @@ TEST_F(Sound, OpeningAgainClosesTheOpenDeviceFirst) {
     EXPECT_TRUE(AudioIsDown());
 }
 
-// The file of the SDL library this test runs: a library, but not the sound module.
-fs::path SdlLibrary() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&SDL_Init), &info) == 0 || info.dli_fname == nullptr) {
-        throw std::runtime_error("cannot find SDL's library file");
-    }
-    return info.dli_fname;
-}
-
-struct ModuleCase : NamedRow {
-    std::function<fs::path(const fs::path& folder)> module; // makes or names the module file
-    const char* reason;
-};
-
-class ModuleFailure : public Sound, public testing::WithParamInterface<ModuleCase> {};
-
-TEST_P(ModuleFailure, OpenRaisesLeavesNothingOpenAndTheProgramsModuleStillPlays) {
-    const Samples sound = TestSound(0.05, 12);
-    WriteWave(Sounds() / "right.wav", sound);
-    const fs::path module = GetParam().module(temp_.Path());
-    TMediaPlayer player({Sounds()}, module);
-    player.LoadModule(); // as ticking Sound does: the failure waits for the cue
-    EXPECT_FALSE(player.ModuleLoaded());
-    try {
-        PlayCue(player, SoundCue::Right);
-        ADD_FAILURE() << "no error raised";
-    } catch (const EMCIDeviceError& error) {
-        const std::string text = error.what();
-        EXPECT_EQ(text.rfind("Cannot load the sound module: " + module.string(), 0), 0u) << text;
-        EXPECT_NE(text.find(GetParam().reason), std::string::npos) << text;
-    }
-    EXPECT_FALSE(player.IsOpen());
-    EXPECT_FALSE(fs::exists(Capture()));
-    EXPECT_TRUE(AudioIsDown());
-
-    PlayCue(player_, SoundCue::Right);
-    EXPECT_EQ(Occurrences(Captured(), sound), 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sound, ModuleFailure,
-    testing::Values(ModuleCase{"missing",
-                               [](const fs::path& folder) { return folder / "sdl_audio.so"; },
-                               "No such file or directory"},
-                    ModuleCase{"not_a_library",
-                               [](const fs::path& folder) {
-                                   WriteFile(folder / "sdl_audio.so", std::string(100, 'x'));
-                                   return folder / "sdl_audio.so";
-                               },
-                               "invalid ELF header"},
-                    ModuleCase{"a_library_without_the_entry_point",
-                               [](const fs::path&) { return SdlLibrary(); },
-                               "undefined symbol: tovix_sound_module_v3"}),
-    RowName);
-
-// Sets a signal to its default action for as long as it lives.
-class DefaultSignal {
-public:
-    explicit DefaultSignal(int signal) : signal_(signal) {
-        struct sigaction action {};
-        action.sa_handler = SIG_DFL;
-        sigaction(signal_, &action, &saved_);
-    }
-    ~DefaultSignal() { sigaction(signal_, &saved_, nullptr); }
-    DefaultSignal(const DefaultSignal&) = delete;
-    DefaultSignal& operator=(const DefaultSignal&) = delete;
-
-    bool StillDefault() const {
-        struct sigaction now {};
-        sigaction(signal_, nullptr, &now);
-        return now.sa_handler == SIG_DFL;
-    }
-
-private:
-    int signal_;
-    struct sigaction saved_ {};
-};
-
-// SDL would otherwise catch these while the device is open, and the program would not stop.
-TEST_F(Sound, InterruptAndTerminateStillStopTheProgramWhileASoundPlays) {
-    const DefaultSignal interrupt(SIGINT);
-    const DefaultSignal terminate(SIGTERM);
-    WriteWave(Sounds() / "right.wav", TestSound(0.05, 11));
-    player_.FileName = "right.wav";
-    player_.Open();
-    EXPECT_TRUE(interrupt.StillDefault());
-    EXPECT_TRUE(terminate.StillDefault());
-    player_.Close();
-}
-
 TEST_F(Sound, AWaitingPlayGivesUpOnAPausedDevice) {
     RealTime();
     const Samples sound = TestSound(0.1, 9);
@@ -516,42 +282,6 @@ TEST_F(Sound, ProgramsSoundsFolderServesWhenTheWorkingDirectoryLacksTheFile) {
     PlayCue(player, SoundCue::Wrong);
     EXPECT_EQ(Occurrences(Captured(), shipped), 1);
 }
-
-struct BrokenLinkCase : NamedRow {
-    void (*make)(const fs::path& link);
-    const char* reason;
-};
-
-class BrokenLink : public Sound, public testing::WithParamInterface<BrokenLinkCase> {};
-
-// A parent's link under a cue's name is their file, even when it leads nowhere: its box names it,
-// rather than the next folder's sound playing in its place.
-TEST_P(BrokenLink, IsNamedInsteadOfTheNextFoldersFile) {
-    const fs::path link = Folder("first") / "right.wav";
-    GetParam().make(link);
-    WriteWave(Folder("second") / "right.wav", TestSound(0.05, 19));
-    TMediaPlayer player({Folder("first"), Folder("second")});
-    try {
-        PlayCue(player, SoundCue::Right);
-        ADD_FAILURE() << "no error raised";
-    } catch (const EMCIDeviceError& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "Couldn't open " + link.string() + ": " + GetParam().reason);
-    }
-    EXPECT_FALSE(fs::exists(Capture()));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sound, BrokenLink,
-    testing::Values(BrokenLinkCase{"dangling",
-                                   [](const fs::path& link) {
-                                       fs::create_symlink(link.parent_path() / "gone.wav", link);
-                                   },
-                                   "No such file or directory"},
-                    BrokenLinkCase{"looping",
-                                   [](const fs::path& link) { fs::create_symlink(link, link); },
-                                   "Too many levels of symbolic links"}),
-    RowName);
 
 TEST_F(Sound, OpenFailsWhenNoFolderHoldsTheFile) {
     TMediaPlayer player({fs::path(), Folder("other")});

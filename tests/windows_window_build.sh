@@ -2,8 +2,7 @@
 # Cross-builds the window tests for 64-bit Windows with the project's own CMake and
 # cmake/mingw-w64-x86_64.cmake, in OUT, against the Windows libraries that scripts/windows-build
 # made (its OUT/libraries lists their folders) and GoogleTest as the unit tests' build made it for
-# MinGW. Configured again every time, as the unit tests' build is; a second run builds only what
-# changed.
+# MinGW. A second run builds only what changed.
 # Usage: windows_window_build.sh CMAKE GENERATOR SOURCE_DIR OUT LIBRARIES GTEST_DIR BUILD_TYPE WERROR
 set -euo pipefail
 cmake=$1 generator=$2 source=$3 out=$4 libraries=$5 gtest_dir=$6 build_type=$7 werror=$8
@@ -20,7 +19,9 @@ export PKG_CONFIG_LIBDIR=${pkg_config_path%:}
 
 # The cases are listed by running the programs, which on this machine only Wine can: the nested
 # build lists them only when its own CTest would run them, which the suite never asks.
-"$cmake" -S "$source" -B "$out" -G "$generator" \
+# Configured afresh: a library built anew lies in a folder of a new name, which a kept cache would
+# not look for.
+"$cmake" --fresh -S "$source" -B "$out" -G "$generator" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE="$build_type" \
   -DCMAKE_FIND_ROOT_PATH="$prefix_path" -DCMAKE_PREFIX_PATH="$prefix_path" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
