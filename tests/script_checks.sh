@@ -86,9 +86,6 @@ wait_for_tovix_window() { # PID ERRORS_FILE
 source "${BASH_SOURCE[0]%/*}/wine_prefix.sh"
 start_wine_prefix() {
   use_wine_prefix "$work"
-  # The suite runs Linux's Qt offscreen; a Windows program's Qt would take that too and show no
-  # window on the X server.
-  unset QT_QPA_PLATFORM
   mkdir -p "$HOME"
   wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 }
