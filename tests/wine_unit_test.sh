@@ -35,8 +35,14 @@ make-prefix)
     { printf '%s\n' "$log" >&2; echo "FAIL: the prefix's environment" >&2; exit 1; }
   ;;
 run)
+  # The output goes into a file, not a pipe: Wine's own processes, which the first program to
+  # start the prefix's server starts with it, would hold a pipe open until the prefix's last
+  # program ends, and the test would wait for them.
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
   status=0
-  output=$(wine "$3" "${@:4}" 2>&1) || status=$?
+  wine "$3" "${@:4}" >"$log" 2>&1 || status=$?
+  output=$(<"$log")
   output=${output//$'\r'/}
   printf '%s\n' "$output"
   # A program that started and ran nothing must not pass: GoogleTest's summary must count the
