@@ -7,8 +7,9 @@
 set -euo pipefail
 cmake=$1 generator=$2 source=$3 out=$4 libraries=$5 gtest_dir=$6 build_type=$7 werror=$8
 toolchain=$source/cmake/mingw-w64-x86_64.cmake
-# as many jobs as CTest gives the test slots (its PROCESSORS)
-jobs=2
+# As many jobs as the machine has cores: it runs after the Linux tests, beside only the other
+# Windows tests, which mostly wait on Wine.
+jobs=$(nproc)
 
 mapfile -t folders <"$libraries"
 prefix_path=$(IFS=';' && echo "${folders[*]}")
