@@ -32,12 +32,14 @@ export PKG_CONFIG_LIBDIR=${pkg_config_path%:}
 
 # The DLLs go beside the programs, where the sound module's loader looks for them too, as in the
 # game's deploy folder: every DLL of the Windows libraries and MinGW's C++ runtime, and Qt's
-# offscreen platform, which Qt looks for in the programs' folder.
+# offscreen platform, which Qt looks for in the programs' folder. Copied each time, newer or not: a
+# library taken from the cache again may be older than the one it replaces.
 gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 for folder in "${folders[@]}"; do
-  [[ ! -d $folder/bin ]] || find "$folder/bin" -maxdepth 1 -name '*.dll' -exec cp -u {} "$out/bin/" \;
+  [[ ! -d $folder/bin ]] || find "$folder/bin" -maxdepth 1 -name '*.dll' -exec cp {} "$out/bin/" \;
 done
-cp -u "$gcc_runtime"/libstdc++-6.dll "$gcc_runtime"/libgcc_s_seh-1.dll \
+cp "$gcc_runtime"/libstdc++-6.dll "$gcc_runtime"/libgcc_s_seh-1.dll \
   /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$out/bin/"
 mkdir -p "$out/bin/platforms"
-cp -u "${folders[0]}/plugins/platforms/qoffscreen.dll" "$out/bin/platforms/"
+# Qt's folder comes first in the list.
+cp "${folders[0]}/plugins/platforms/qoffscreen.dll" "$out/bin/platforms/"
