@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the unit tests that need no Qt (quiz_test, spintext_test) for 64-bit Windows with
-# the project's own CMake and cmake/mingw-w64-x86_64.cmake, in OUT/tovix, after GoogleTest built
+# Cross-builds the unit tests that need no Qt (quiz_test, flow_test, spintext_test) for 64-bit
+# Windows with the project's own CMake and cmake/mingw-w64-x86_64.cmake, in OUT/tovix, after
+# GoogleTest built
 # for MinGW from Debian's source of it (the googletest package) into OUT/googletest. The folders
 # stay between runs, so a second run builds only what changed; each is configured again every
 # time (a second or two), so that it follows the suite's own build type and warnings.
@@ -26,4 +27,4 @@ jobs=2
   -DTOVIX_BUILD_PROGRAM=OFF -DTOVIX_BUILD_TESTS=OFF -DTOVIX_BUILD_UNIT_TESTS=ON \
   -DTOVIX_WERROR="$werror" -DGTest_DIR="$out/googletest/lib/cmake/GTest" \
   -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DCMAKE_EXE_LINKER_FLAGS=-static >/dev/null
-"$cmake" --build "$out/tovix" --parallel "$jobs" --target quiz_test spintext_test
+"$cmake" --build "$out/tovix" --parallel "$jobs" --target quiz_test flow_test spintext_test
