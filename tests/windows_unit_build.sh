@@ -2,9 +2,9 @@
 # Cross-builds the unit tests that need no Qt (quiz_test, flow_test, spintext_test) for 64-bit
 # Windows with the project's own CMake and cmake/mingw-w64-x86_64.cmake, in OUT/tovix, after
 # GoogleTest built for MinGW from Debian's source of it (the googletest package) into
-# OUT/googletest. The folders
-# stay between runs, so a second run builds only what changed; each is configured again every
-# time (a second or two), so that it follows the suite's own build type and warnings.
+# OUT/googletest. The folders stay between runs, so a second run builds only what changed; each
+# is configured again every time (a second or two), so that it follows the suite's own build type
+# and warnings.
 # Usage: windows_unit_build.sh CMAKE GENERATOR SOURCE_DIR OUT GOOGLETEST_SOURCE BUILD_TYPE WERROR
 set -euo pipefail
 cmake=$1 generator=$2 source=$3 out=$4 googletest=$5 build_type=$6 werror=$7
