@@ -54,11 +54,11 @@ Steps GameFlow::BtnGoClick(int32_t answer, bool sound, std::string_view caption)
     if (verdict == Verdict::Wrong) {
         steps.emplace_back(Switch{OnWrongAnswer});
         if (sound) {
-            steps.emplace_back(PlayCue{SoundCue::Wrong});
+            steps.emplace_back(StartCue{SoundCue::Wrong});
         }
     } else {
         if (verdict == Verdict::Right && sound) {
-            steps.emplace_back(PlayCue{SoundCue::Right});
+            steps.emplace_back(StartCue{SoundCue::Right});
         }
         steps.emplace_back(Switch{OnRightAnswer});
     }
@@ -73,7 +73,7 @@ Steps GameFlow::btnCheatClick(bool sound) {
     }
     Steps steps{ShowScore{quiz_.Text(CheatText)}, ShowAnswer{quiz_.Cheat()}};
     if (sound) {
-        steps.emplace_back(PlayCue{SoundCue::Cheat});
+        steps.emplace_back(StartCue{SoundCue::Cheat});
     }
     return UpToTheCue(std::move(steps));
 }
@@ -102,7 +102,7 @@ Steps GameFlow::CueFailed() {
 
 Steps GameFlow::UpToTheCue(Steps steps) {
     const auto cue = std::ranges::find_if(
-        steps, [](const Step& step) { return std::holds_alternative<PlayCue>(step); });
+        steps, [](const Step& step) { return std::holds_alternative<StartCue>(step); });
     if (cue == steps.end()) {
         return steps;
     }
