@@ -100,8 +100,15 @@ int main(int argc, char* argv[]) {
         if (kind->make != nullptr) {
             form.BtnGo->click();
         }
-        TApplication::quit();
     });
+    // Once the cue, if any, is over.
+    QTimer over;
+    QObject::connect(&over, &QTimer::timeout, [&form] {
+        if (!form.CueUnderWay()) {
+            TApplication::quit();
+        }
+    });
+    over.start(10);
     TApplication::exec();
     if (closer.Seen().size() != (kind->refused ? 1 : 0)) {
         std::cerr << (kind->refused ? "the file did not fail with one error box\n"

@@ -119,6 +119,11 @@ int main(int argc, char* argv[]) {
         sinceTick.restart();
         timing = true;
         QTest::mouseClick(form.BtnGo, Qt::LeftButton);
+        // The event goes on once its cue has been heard: Begin comes back then.
+        if (!QTest::qWaitFor([&form] { return !form.CueUnderWay(); }, 30'000)) {
+            std::fprintf(stderr, "the cue never ended\n");
+            return 1;
+        }
         timing = false;
         beyondCue.push_back(
             std::chrono::duration<double, std::milli>(Clock::now() - clicks.back()).count() -

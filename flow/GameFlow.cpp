@@ -79,9 +79,12 @@ Steps GameFlow::btnCheatClick(bool sound) {
 }
 
 Steps GameFlow::btnCloseClick() {
+    // The cue is stopped, not ended: what its event had left to do still leaves the game as the
+    // event meant to, but no error of the cue's is shown.
+    Steps steps = std::exchange(afterCue_, {});
     cueUnderWay_ = false;
-    afterCue_.clear();
-    return {EndGame{}};
+    steps.emplace_back(EndGame{});
+    return steps;
 }
 
 Steps GameFlow::CueEnded() {

@@ -27,7 +27,8 @@ public:
     Steps BtnGoClick(int32_t answer, bool sound, std::string_view caption);
     // Cheat, with `sound` whether Sound is ticked.
     Steps btnCheatClick(bool sound);
-    // Exit: taken at any time, during a cue too.
+    // Exit, or closing the window: taken at any time. During a cue, the cue is over without its
+    // end: the rest of its event comes before the game ends.
     Steps btnCloseClick();
 
     // The cue of the last StartCue step has played to its end, or could not be opened; the

@@ -88,6 +88,11 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
         <translation>%1 ist zu groß zum Abspielen: über %2 MB</translation>
     </message>
     <message>
+        <source>The sound device does not answer</source>
+        <extracomment>A cue&apos;s sound device has not opened, or the last one has not closed, for seconds: the desktop&apos;s sound server has stopped answering.</extracomment>
+        <translation>Das Tongerät antwortet nicht</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Das Tonmodul lässt sich nicht laden: %2</translation>

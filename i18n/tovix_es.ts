@@ -88,6 +88,11 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
         <translation>%1 es demasiado grande para reproducirlo: más de %2 MB</translation>
     </message>
     <message>
+        <source>The sound device does not answer</source>
+        <extracomment>A cue&apos;s sound device has not opened, or the last one has not closed, for seconds: the desktop&apos;s sound server has stopped answering.</extracomment>
+        <translation>El dispositivo de sonido no responde</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>No se puede cargar el módulo de sonido: %2</translation>

@@ -90,6 +90,11 @@ Lancé sans option, il ouvre sa fenêtre, où se font tous les réglages du jeu.
         <translation>%1 est trop gros pour être joué&#xa0;: plus de %2 Mo</translation>
     </message>
     <message>
+        <source>The sound device does not answer</source>
+        <extracomment>A cue&apos;s sound device has not opened, or the last one has not closed, for seconds: the desktop&apos;s sound server has stopped answering.</extracomment>
+        <translation>Le périphérique audio ne répond pas</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Impossible de charger le module audio&#xa0;: %2</translation>

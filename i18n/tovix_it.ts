@@ -88,6 +88,11 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <translation>%1 è troppo grande da riprodurre: oltre %2 MB</translation>
     </message>
     <message>
+        <source>The sound device does not answer</source>
+        <extracomment>A cue&apos;s sound device has not opened, or the last one has not closed, for seconds: the desktop&apos;s sound server has stopped answering.</extracomment>
+        <translation>Il dispositivo audio non risponde</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Impossibile caricare il modulo audio: %2</translation>

@@ -88,6 +88,11 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <translation>%1 is te groot om af te spelen: meer dan %2 MB</translation>
     </message>
     <message>
+        <source>The sound device does not answer</source>
+        <extracomment>A cue&apos;s sound device has not opened, or the last one has not closed, for seconds: the desktop&apos;s sound server has stopped answering.</extracomment>
+        <translation>Het geluidsapparaat reageert niet</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Kan de geluidsmodule niet laden: %2</translation>

@@ -88,6 +88,11 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <translation>%1 é grande demais para tocar: mais de %2 MB</translation>
     </message>
     <message>
+        <source>The sound device does not answer</source>
+        <extracomment>A cue&apos;s sound device has not opened, or the last one has not closed, for seconds: the desktop&apos;s sound server has stopped answering.</extracomment>
+        <translation>O dispositivo de som não responde</translation>
+    </message>
+    <message>
         <source>Cannot load the sound module: %2</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
         <translation>Não foi possível carregar o módulo de som: %2</translation>

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -178,6 +179,9 @@ void CuePlayer::PlayOnThisThread(const std::shared_ptr<Shared>& shared,
             PlayOpenCue(player, cue->cue);
         } catch (const EMCIDeviceError& failure) {
             error = failure;
+        } catch (const std::exception& failure) {
+            // Shown as the window shows any error it meets.
+            error = EMCIDeviceError(failure.what());
         } catch (const Stopped&) {
             // Closed as the player goes.
         }

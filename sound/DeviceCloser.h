@@ -16,7 +16,8 @@ public:
     DeviceCloser(const DeviceCloser&) = delete;
     DeviceCloser& operator=(const DeviceCloser&) = delete;
 
-    // Closes the device, and SDL's audio with it; first finishes any close under way.
+    // Closes the device, and SDL's audio with it, on a thread of its own, or in place when no
+    // thread can be had; first finishes any close under way.
     void Close(std::unique_ptr<AudioOutput> device);
     // A device is still being closed.
     bool Closing() const { return closing_.load(); }

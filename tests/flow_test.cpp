@@ -95,8 +95,8 @@ Event Go(int32_t answer, bool sound, Steps expected, std::string caption = Capti
 Event Cheat(bool sound, Steps expected) {
     return {[sound](GameFlow& flow) { return flow.btnCheatClick(sound); }, std::move(expected)};
 }
-Event Exit() {
-    return {[](GameFlow& flow) { return flow.btnCloseClick(); }, Steps{EndGame{}}};
+Event Exit(Steps expected) {
+    return {[](GameFlow& flow) { return flow.btnCloseClick(); }, std::move(expected)};
 }
 Event CueEnded(Steps expected) {
     return {[](GameFlow& flow) { return flow.CueEnded(); }, std::move(expected)};
@@ -195,13 +195,15 @@ INSTANTIATE_TEST_SUITE_P(
                   Go(7, Silent, {ShowScore{"Well done"}, Solved, ShowCaption{Caption}})},
                  1,
                  1},
-        // Exit ends the game at any moment, during a cue too, and the cue's rest never comes.
+        // Exit ends the game at any moment, during a cue too: the rest of the cue's event comes
+        // first, and the cue's end, or its failure, adds nothing after it.
         GameCase{"exit_during_a_cue_ends_the_game",
                  {3, 4},
                  {Create({Created}),
                   Begin(10, {ShowProblem{"3 + 4 = "}, ShowScore{"Score = 0/0"}, Begun}),
-                  Go(7, Sound, {ShowScore{"Well done"}, StartCue{SoundCue::Right}}), Exit(),
-                  CueEnded({}), CueFailed({})},
+                  Go(7, Sound, {ShowScore{"Well done"}, StartCue{SoundCue::Right}}),
+                  Exit({Solved, ShowCaption{Caption}, EndGame{}}), CueEnded({}), CueFailed({}),
+                  Exit({EndGame{}})},
                  1,
                  1},
         // Division draws its divisor less one: 12 and then 4.

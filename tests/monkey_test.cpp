@@ -153,6 +153,8 @@ protected:
             QTest::mouseClick(form_.BtnGo->isEnabled() ? form_.BtnGo : form_.BtnBegin,
                               Qt::LeftButton);
         }
+        // The rules hold once the step's event is over: a cue it started plays to its end first.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form_.CueUnderWay(); }, 60'000));
         if (!form_.isVisible()) { // Exit was clicked: start the program again, as a child would
             ASSERT_TRUE(ShowActive(form_));
         }

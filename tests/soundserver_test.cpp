@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -289,6 +290,38 @@ TEST_F(RealServerGame, TheServerStoppedDuringACueEndsItAndTheNextCuesFail) {
         server_.Stop();
     });
     PlayAGame(1, [&] { stopper.join(); });
+}
+
+// The server hangs while a cue plays: the window goes on, the cue ends with its length, the next
+// cue, whose device the hung server still holds, fails within the player's answer time, and Exit
+// ends the game.
+TEST_F(RealServerGame, TheServerHungDuringACueLeavesTheWindowRunningAndTheNextCueFails) {
+    Provide({WrongTone.file, WrongTone.hz, 3});
+    Provide(CheatTone);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(50);
+    Click(form_.BtnBegin);
+    std::thread freezer([this] {
+        EXPECT_TRUE(recorder_.WaitForSound(std::chrono::seconds(30)));
+        server_.Freeze();
+    });
+    Answer(form_, Solution() + 1);
+    freezer.join();
+    EXPECT_GT(ticks, 20) << "the window's timers did not run during the cue";
+    EXPECT_TRUE(closer_.Seen().isEmpty());
+
+    const int ticksBefore = ticks;
+    Click(form_.btnCheat);
+    ASSERT_EQ(closer_.Seen().size(), 1);
+    EXPECT_EQ(closer_.Seen().back().text, QStringLiteral("The sound device does not answer."));
+    EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
+    EXPECT_GT(ticks, ticksBefore + 20) << "the window's timers did not run while the cue waited";
+
+    Click(form_.btnClose);
+    EXPECT_FALSE(form_.isVisible());
+    EXPECT_FALSE(form_.CueUnderWay());
 }
 
 // Neither a sound server nor a sound card: SDL tries them all, and the ALSA library, which finds

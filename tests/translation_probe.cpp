@@ -5,7 +5,9 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QPushButton>
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +28,10 @@ int main(int argc, char* argv[]) {
     form.SpinEdit2->SetValue(form.Quiz.CorrectAnswer() + 1);
     const BoxCloser closer;
     form.BtnGo->click();
+    // The box comes once the cue has failed.
+    while (form.CueUnderWay()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     const QString box = closer.Seen().empty() ? QString() : closer.Seen().back().text;
 
     for (const QString& text :

@@ -284,8 +284,10 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Exit, or the desktop's close box: the cue under way stops at once, and the game ends. The
+    // close that its last step asks for is this one.
     MediaPlayer1.Stop();
-    flow_.btnCloseClick();
+    ApplySteps(flow_.btnCloseClick());
     QScrollArea::closeEvent(event);
 }
 
@@ -311,7 +313,7 @@ void TForm1::btnCheatClick() {
 }
 
 void TForm1::btnCloseClick() {
-    ApplySteps(flow_.btnCloseClick());
+    close();
 }
 
 void TForm1::CheckBox1Click() {

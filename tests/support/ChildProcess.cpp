@@ -58,6 +58,7 @@ void ChildProcess::Stop() {
         return;
     }
     kill(pid_, SIGTERM);
+    kill(pid_, SIGCONT); // a frozen program ends too
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (waitpid(pid_, nullptr, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
@@ -68,6 +69,18 @@ void ChildProcess::Stop() {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     pid_ = -1;
+}
+
+void ChildProcess::Freeze() {
+    if (pid_ > 0) {
+        kill(pid_, SIGSTOP);
+    }
+}
+
+void ChildProcess::Thaw() {
+    if (pid_ > 0) {
+        kill(pid_, SIGCONT);
+    }
 }
 
 bool ChildProcess::Running() {

@@ -21,6 +21,9 @@ public:
 
     // Asks the program to end, and kills it if it has not within a few seconds.
     void Stop();
+    // Holds the program where it is, as a program that has stopped answering, or lets it go on.
+    void Freeze();
+    void Thaw();
 
     // Still running; a program that has ended is reaped.
     bool Running();

@@ -30,6 +30,9 @@ public:
 
     // Stops the server now; its clients lose it as when a desktop's sound server ends.
     void Stop() { process_.Stop(); }
+    // Holds the server where it is: it keeps its clients but answers them no more, as a desktop's
+    // sound server that hangs.
+    void Freeze() { process_.Freeze(); }
 
     std::string Address() const { return "unix:" + Socket().string(); }
     std::string Monitor() const { return std::string(Sink) + ".monitor"; }
