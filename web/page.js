@@ -1,0 +1,345 @@
+// The page's side of the game: it hands each event of the controls to the game's flow, compiled to
+// WebAssembly, and applies the steps the flow returns. The rules live in the flow.
+"use strict";
+
+const LayoutWidth = 721;
+const LayoutHeight = 293;
+// The smallest touch target, in CSS pixels.
+const TouchTarget = 44;
+// A held spin arrow steps again after this long, then at this rate.
+const RepeatDelayMs = 400;
+const RepeatRateMs = 100;
+// The small controls' height in the layout, which a touch target reaches past.
+const SmallControlHeight = 25;
+
+const byId = (id) => document.getElementById(id);
+
+// The translation of `english` in `context`, from the language the browser prefers.
+function translator(languages) {
+  const pick = () => {
+    for (const language of languages) {
+      const tag = language.replace("-", "_");
+      if (TOVIX_TRANSLATIONS[tag]) return tag;
+      const base = tag.split("_")[0];
+      if (base === "pt") return "pt_BR";
+      if (TOVIX_TRANSLATIONS[base]) return base;
+      if (base === "en") return null;
+    }
+    return null;
+  };
+  const language = pick();
+  const texts = language ? TOVIX_TRANSLATIONS[language] : {};
+  return {
+    language: language ? language.replace("_", "-") : "en",
+    texts,
+    tr: (context, english) => (texts[context] && texts[context][english]) || english,
+  };
+}
+
+function scaleToScreen() {
+  const scale = Math.min(innerWidth / LayoutWidth, innerHeight / LayoutHeight);
+  const form = byId("Form1").style;
+  form.setProperty("--scale", scale);
+  form.setProperty("--left", `${(innerWidth - LayoutWidth * scale) / 2}px`);
+  form.setProperty("--top", `${(innerHeight - LayoutHeight * scale) / 2}px`);
+  const reach = Math.max(0, (TouchTarget / scale - SmallControlHeight) / 2);
+  form.setProperty("--reach", `${reach}px`);
+}
+
+// The hint a control shows as its tooltip and its accessible description, kept while it is
+// switched off, when it shows none.
+const hints = new Map();
+
+function setHint(control, hint) {
+  hints.set(control, hint);
+  showHint(control);
+}
+
+function showHint(control) {
+  const hint = control.disabled ? null : hints.get(control);
+  if (hint) {
+    control.title = hint;
+    control.setAttribute("aria-description", hint);
+  } else {
+    control.removeAttribute("title");
+    control.removeAttribute("aria-description");
+  }
+}
+
+function translatePage({ language, tr }) {
+  document.documentElement.lang = language;
+  const context = "TForm1";
+  for (const id of ["Label1", "Label2", "Label3", "BtnBegin", "BtnGo", "btnClose", "btnCheat"]) {
+    const control = byId(id);
+    control.textContent = tr(context, control.textContent);
+  }
+  const sound = byId("CheckBox1Frame").querySelector("span");
+  sound.textContent = tr(context, sound.textContent);
+  byId("Operator").value = tr(context, "Operator");
+  for (const control of document.querySelectorAll("#Form1 [title]")) {
+    setHint(control, tr(context, control.title));
+    if (control.hasAttribute("aria-label")) {
+      control.setAttribute("aria-label", tr(context, control.getAttribute("aria-label")));
+    }
+  }
+  byId("OperatorList").setAttribute("aria-label", tr(context, "Operator"));
+  byId("PlayAgain").textContent = tr(context, "Begin");
+}
+
+// A spin field: its text input, its bounds and its arrows, stepping by the flow's rules.
+function spinField(Core, input) {
+  const min = Number(input.dataset.min);
+  const max = Number(input.dataset.max);
+  const frame = input.parentElement;
+  let repeat = null;
+
+  const step = (steps) => {
+    input.value = Core.SpinStepped(min, max, input.value, steps);
+  };
+  const stopRepeat = () => {
+    clearTimeout(repeat);
+    repeat = null;
+  };
+  const hold = (steps) => {
+    step(steps);
+    repeat = setTimeout(function again() {
+      step(steps);
+      repeat = setTimeout(again, RepeatRateMs);
+    }, RepeatDelayMs);
+  };
+  for (const [arrow, steps] of [[frame.querySelector(".up"), 1], [frame.querySelector(".down"), -1]]) {
+    arrow.addEventListener("pointerdown", (event) => {
+      if (input.disabled || event.button !== 0) return;
+      event.preventDefault();
+      input.focus();
+      input.select();
+      arrow.setPointerCapture(event.pointerId);
+      hold(steps);
+    });
+    for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) {
+      arrow.addEventListener(end, stopRepeat);
+    }
+  }
+  input.addEventListener("keydown", (event) => {
+    if (event.key === "ArrowUp" || event.key === "ArrowDown") {
+      event.preventDefault();
+      step(event.key === "ArrowUp" ? 1 : -1);
+      input.select();
+    } else if (event.key === "Enter") {
+      event.preventDefault();
+    }
+  });
+  const separator = (1.5).toLocaleString().charAt(1);
+  input.addEventListener("beforeinput", (event) => {
+    if (event.inputType === "insertText" && !Core.MayTypeInSpin(event.data, separator)) {
+      event.preventDefault();
+    }
+  });
+  input.addEventListener("blur", () => {
+    stopRepeat();
+    const pulled = Core.SpinPulledIn(min, max, input.value);
+    if (pulled !== null) input.value = pulled;
+  });
+  return {
+    read: () => Core.SpinRead(min, max, input.value),
+    write: (value) => {
+      input.value = Core.SpinTextOf(min, max, value);
+    },
+  };
+}
+
+// The operator box: a text that can be typed, and a list of the four operators that the arrow
+// opens and Up and Down pick from while it is closed.
+function operatorBox(changed) {
+  const input = byId("Operator");
+  const list = byId("OperatorList");
+  const items = [...list.children];
+  const open = (shown) => {
+    list.hidden = !shown;
+    input.setAttribute("aria-expanded", String(shown));
+  };
+  const pick = (item) => {
+    input.value = item.textContent;
+    open(false);
+    changed(input.value);
+  };
+  input.addEventListener("input", () => changed(input.value));
+  input.addEventListener("keydown", (event) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      if (!list.hidden) open(false);
+    } else if (event.key === "Escape") {
+      open(false);
+    } else if (event.key === "ArrowUp" || event.key === "ArrowDown") {
+      event.preventDefault();
+      const at = items.findIndex((item) => item.textContent === input.value);
+      const next = event.key === "ArrowDown" ? (at < 0 ? 0 : at + 1) : at - 1;
+      if (next >= 0 && next < items.length) pick(items[next]);
+    }
+  });
+  input.addEventListener("blur", () => open(false));
+  input.parentElement.querySelector(".drop").addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    if (input.disabled) return;
+    input.focus();
+    open(list.hidden);
+  });
+  for (const item of items) {
+    item.addEventListener("pointerdown", (event) => {
+      event.preventDefault();
+      pick(item);
+    });
+  }
+}
+
+// "." after a message unless it is empty or ends in a character no later than "." itself.
+function errorBoxText(message) {
+  return message === "" || message.charCodeAt(message.length - 1) <= 46 ? message : `${message}.`;
+}
+
+function showError(message) {
+  const box = byId("ErrorBox");
+  const focused = document.activeElement;
+  byId("ErrorBoxText").textContent = errorBoxText(message);
+  box.addEventListener(
+    "close",
+    () => {
+      if (focused && focused !== document.body) focused.focus();
+    },
+    { once: true },
+  );
+  box.showModal();
+  byId("ErrorBoxOk").focus();
+}
+
+async function start() {
+  const { texts, tr, language } = translator(navigator.languages || [navigator.language]);
+  translatePage({ texts, tr, language });
+  scaleToScreen();
+  addEventListener("resize", scaleToScreen);
+
+  const Core = await TovixCore();
+  const game = new Core.WebGame();
+  for (const [english, translated] of Object.entries(texts.TQuiz || {})) {
+    game.SetText(english, translated);
+  }
+  const limit = spinField(Core, byId("SpinEdit1"));
+  const answer = spinField(Core, byId("SpinEdit2"));
+  const sound = byId("CheckBox1");
+  let cueError = "";
+
+  // Plays `file` by its bare name beside the page, else the built-in cue of that name; then goes
+  // on with the flow's remaining steps.
+  const playCue = (file) => {
+    const tryPlaying = (sources) => {
+      const audio = new Audio(sources[0]);
+      audio.addEventListener("ended", () => apply(game.CueEnded()), { once: true });
+      audio.addEventListener(
+        "error",
+        () => {
+          if (sources.length > 1 && cueMissing(audio.error)) {
+            tryPlaying(sources.slice(1));
+            return;
+          }
+          cueError = tr("Sound", "Cannot play %1: %2")
+            .replace("%1", file)
+            .replace(
+              "%2",
+              tr("Sound", "the file is damaged, or its sound is of a kind that cannot be played"),
+            );
+          apply(game.CueFailed());
+        },
+        { once: true },
+      );
+      audio.play().catch(() => {});
+    };
+    tryPlaying([file, `sounds/${file}`]);
+  };
+
+  const switchControl = (id, power) => {
+    if (power === "keep") return;
+    const control = byId(id);
+    control.disabled = power === "off";
+    showHint(control);
+    if (control.disabled && document.activeElement === control) control.blur();
+  };
+
+  function apply(steps) {
+    for (const step of steps) {
+      switch (step.type) {
+        case "ShowProblem":
+          byId("Label1").textContent = step.text;
+          break;
+        case "ShowScore":
+          byId("Label2").textContent = step.text;
+          break;
+        case "ShowAnswer":
+          answer.write(step.value);
+          break;
+        case "ShowCaption":
+          document.title = step.text;
+          break;
+        case "Switch":
+          for (const id of ["BtnBegin", "BtnGo", "btnCheat", "Operator", "SpinEdit1"]) {
+            switchControl(id, step[id]);
+          }
+          break;
+        case "PlayCue":
+          playCue(step.file);
+          break;
+        case "ShowCueError":
+          showError(cueError);
+          break;
+        case "EndGame":
+          endGame();
+          break;
+      }
+    }
+  }
+
+  // While a cue plays the flow takes nothing but Exit; the controls' own editing waits too.
+  const duringCue = (event) => {
+    if (game.CueUnderWay() && !byId("btnClose").contains(event.target)) {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }
+  };
+  for (const type of ["pointerdown", "keydown", "beforeinput", "click"]) {
+    byId("Form1").addEventListener(type, duringCue, true);
+  }
+
+  operatorBox((text) => apply(game.OperatorChange(text)));
+  byId("BtnBegin").addEventListener("click", () => apply(game.BtnBeginClick(limit.read())));
+  byId("BtnGo").addEventListener("click", () =>
+    apply(game.BtnGoClick(answer.read(), sound.checked, document.title)),
+  );
+  byId("btnCheat").addEventListener("click", () => apply(game.btnCheatClick(sound.checked)));
+  byId("btnClose").addEventListener("click", () => apply(game.btnCloseClick()));
+  byId("ErrorBoxOk").addEventListener("click", () => byId("ErrorBox").close());
+  byId("PlayAgain").addEventListener("click", () => location.reload());
+
+  apply(game.FormCreate());
+  byId("BtnBegin").focus();
+  document.body.dataset.ready = "true";
+}
+
+// A cue file that is not there, as against one that is there and cannot be played: Chromium
+// reads a file it finds before it judges it, and names its demuxer or decoder when that fails.
+function cueMissing(error) {
+  return !/DEMUXER|DECODER|PIPELINE/.test(error && error.message ? error.message : "");
+}
+
+// Ends the game as far as a page can: an installed app's window closes; a tab shows that the
+// game is over and offers another.
+function endGame() {
+  window.close();
+  byId("Form1").hidden = true;
+  byId("Ended").hidden = false;
+  byId("PlayAgain").focus();
+}
+
+if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  navigator.serviceWorker.register("service-worker.js").catch(() => {});
+}
+
+start();
