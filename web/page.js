@@ -323,10 +323,11 @@ async function start() {
   document.body.dataset.ready = "true";
 }
 
-// A cue file that is not there, as against one that is there and cannot be played: Chromium
-// reads a file it finds before it judges it, and names its demuxer or decoder when that fails.
+// A cue file that is not there, as against one that is there and cannot be played: Chromium says
+// "MEDIA_ELEMENT_ERROR" when it found nothing to read, and names its demuxer, or nothing at all,
+// when it read a file it could not play.
 function cueMissing(error) {
-  return !/DEMUXER|DECODER|PIPELINE/.test(error && error.message ? error.message : "");
+  return Boolean(error && /MEDIA_ELEMENT_ERROR/.test(error.message));
 }
 
 // Ends the game as far as a page can: an installed app's window closes; a tab shows that the
