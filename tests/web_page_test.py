@@ -298,6 +298,11 @@ class Languages(unittest.TestCase):
                     if language == "pt-PT":
                         self.assertEqual(case.script("return document.documentElement.lang"),
                                          "pt-BR")
+                    overflowing = case.script(
+                        "return arguments[0].filter(id => { const c = document.getElementById(id);"
+                        " return c.scrollWidth > c.clientWidth + 1; })",
+                        ["Label3", "BtnBegin", "BtnGo", "btnClose", "btnCheat", "CheckBox1Frame"])
+                    self.assertEqual(overflowing, [], "captions drawn whole")
                     case.shot("language-" + language)
                 finally:
                     case.doCleanups()

@@ -66,6 +66,18 @@ function showHint(control) {
   }
 }
 
+// A caption too wide for its control in some language is drawn smaller, whole, as on the desktop.
+function fitCaptions() {
+  for (const id of ["Label3", "BtnBegin", "BtnGo", "btnClose", "btnCheat", "CheckBox1Frame"]) {
+    const control = byId(id);
+    control.style.fontSize = "";
+    const overflow = control.scrollWidth / control.clientWidth;
+    if (overflow > 1) {
+      control.style.fontSize = `${parseFloat(getComputedStyle(control).fontSize) / overflow}px`;
+    }
+  }
+}
+
 function translatePage({ language, tr }) {
   document.documentElement.lang = language;
   const context = "TForm1";
@@ -320,6 +332,8 @@ async function start() {
 
   apply(game.FormCreate());
   byId("BtnBegin").focus();
+  await document.fonts.ready;
+  fitCaptions();
   document.body.dataset.ready = "true";
 }
 
