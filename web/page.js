@@ -335,6 +335,7 @@ async function start() {
   await document.fonts.ready;
   fitCaptions();
   document.body.dataset.ready = "true";
+  performance.mark("tovix-ready");
 }
 
 // A cue file that is not there, as against one that is there and cannot be played: Chromium says
