@@ -12,6 +12,7 @@ import socketserver
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 from selenium import webdriver
@@ -227,6 +228,40 @@ class Controls(PageCase):
                     self.control(field).send_keys(step)
                 self.assertEqual(self.value(field), after)
 
+    def test_a_held_arrow_repeats_until_it_is_let_go(self):
+        self.open()
+        arrow = self.control("SpinEdit1").find_element(By.XPATH, "..").find_element(
+            By.CSS_SELECTOR, ".up")
+        webdriver.ActionChains(self.driver).click_and_hold(arrow).perform()
+        self.until(lambda: int(self.value("SpinEdit1")) >= 25, "five steps from one press")
+        webdriver.ActionChains(self.driver).release().perform()
+        held = self.value("SpinEdit1")
+        # Well past a repeat's period: nothing more comes once the arrow is let go.
+        time.sleep(0.5)
+        self.assertEqual(self.value("SpinEdit1"), held)
+        self.assertEqual(self.script("const f = document.activeElement;"
+                                     "return [f.id, f.selectionStart, f.selectionEnd]"),
+                         ["SpinEdit1", 0, len(held)])
+
+    def test_the_operator_box_reports_picks_and_edits(self):
+        self.open()
+        box = self.control("Operator")
+        box.click()
+        box.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(self.value("Operator"), "-")
+        box.send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN)
+        self.assertEqual(self.value("Operator"), "÷")
+        self.control("BtnBegin").click()
+        self.assertRegex(self.text("Label1"), r"^\d+ ÷ \d+ = $")
+        self.type_into("SpinEdit2", str(self.answer_of_problem()))
+        self.control("BtnGo").click()
+        # Emptied with Backspace: addition, and no error.
+        box.click()
+        box.send_keys(Keys.END, Keys.BACKSPACE)
+        self.assertEqual(self.value("Operator"), "")
+        self.control("BtnBegin").click()
+        self.assertRegex(self.text("Label1"), r"^\d+ \+ \d+ = $")
+
     def test_only_numbers_can_be_typed(self):
         self.open()
         self.type_into("SpinEdit2", "1a 2+x-3")
@@ -258,6 +293,17 @@ class Cues(PageCase):
         self.until(lambda: self.control("BtnBegin").is_enabled(), "the cue's end")
         self.control("BtnBegin").click()
         self.assertEqual(self.text("Label2"), "Score = 1/1")
+
+    def test_exit_during_a_cue_ends_the_game_and_its_sound(self):
+        self.open()
+        self.control("CheckBox1").click()
+        self.control("BtnBegin").click()
+        self.type_into("SpinEdit2", "-1")
+        self.control("BtnGo").click()
+        self.assertEqual(self.text("Label2"), "Try Harder")
+        self.control("btnClose").click()
+        self.until(lambda: self.control("Ended").is_displayed(), "the game's end")
+        self.assertFalse(self.control("Form1").is_displayed())
 
     def test_a_cue_file_that_cannot_be_played_is_reported(self):
         with open(os.path.join(self.page, "wrong.wav"), "wb") as broken:

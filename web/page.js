@@ -105,8 +105,10 @@ function spinField(Core, input) {
   const frame = input.parentElement;
   let repeat = null;
 
+  // A step writes the whole text anew and selects it, so that typing replaces it.
   const step = (steps) => {
     input.value = Core.SpinStepped(min, max, input.value, steps);
+    input.select();
   };
   const stopRepeat = () => {
     clearTimeout(repeat);
@@ -124,7 +126,6 @@ function spinField(Core, input) {
       if (input.disabled || event.button !== 0) return;
       event.preventDefault();
       input.focus();
-      input.select();
       arrow.setPointerCapture(event.pointerId);
       hold(steps);
     });
@@ -136,7 +137,6 @@ function spinField(Core, input) {
     if (event.key === "ArrowUp" || event.key === "ArrowDown") {
       event.preventDefault();
       step(event.key === "ArrowUp" ? 1 : -1);
-      input.select();
     } else if (event.key === "Enter") {
       event.preventDefault();
     }
@@ -239,12 +239,15 @@ async function start() {
   const answer = spinField(Core, byId("SpinEdit2"));
   const sound = byId("CheckBox1");
   let cueError = "";
+  // The cue under way, which Exit silences.
+  let cue = null;
 
   // Plays `file` by its bare name beside the page, else the built-in cue of that name; then goes
   // on with the flow's remaining steps.
   const playCue = (file) => {
     const tryPlaying = (sources) => {
       const audio = new Audio(sources[0]);
+      cue = audio;
       audio.addEventListener("ended", () => apply(game.CueEnded()), { once: true });
       audio.addEventListener(
         "error",
@@ -303,6 +306,7 @@ async function start() {
           showError(cueError);
           break;
         case "EndGame":
+          if (cue) cue.pause();
           endGame();
           break;
       }
