@@ -171,6 +171,22 @@ class Game(PageCase):
         self.until(lambda: self.control("Ended").is_displayed(), "the game's end")
         self.assertFalse(self.control("Form1").is_displayed())
 
+    def test_the_title_carries_the_milestones(self):
+        self.open()
+        self.type_into("SpinEdit1", "0")
+        self.type_into("SpinEdit2", "0")
+        # 0 + 0 a hundred times, each answered right: a score of 100.
+        self.script("for (let i = 0; i < 100; ++i) {"
+                    " document.getElementById('BtnBegin').click();"
+                    " document.getElementById('BtnGo').click(); }")
+        suffix = " -- Well done Brinsel you are very good at Maths"
+        self.assertEqual(self.text("Label2"), "Well done")
+        self.assertEqual(self.driver.title, "Tovix" + suffix)
+        self.control("BtnBegin").click()
+        self.type_into("SpinEdit2", "1")
+        self.control("BtnGo").click()
+        self.assertEqual(self.driver.title, "Tovix" + suffix + suffix)
+
     def test_a_whole_game_by_keyboard(self):
         self.open()
         body = self.driver.switch_to.active_element
@@ -328,7 +344,7 @@ class Cues(PageCase):
 
 class Languages(unittest.TestCase):
     def test_the_page_follows_the_browser_language(self):
-        rows = [("de-DE", "Start", "Ton"), ("pt-PT", None, None), ("fr", None, None),
+        rows = [("de-DE", "Start", "Ton"), ("pt-PT", "Jogar", "Som"), ("fr", "Jouer", "Son"),
                 ("en-GB", "Begin", "Sound")]
         for language, begin, sound in rows:
             with self.subTest(language=language):
@@ -337,10 +353,7 @@ class Languages(unittest.TestCase):
                     case.setUp()
                     case.open()
                     texts = (case.text("BtnBegin"), case.text("CheckBox1Frame").strip())
-                    if begin:
-                        self.assertEqual(texts, (begin, sound))
-                    else:
-                        self.assertNotEqual(texts, ("Begin", "Sound"))
+                    self.assertEqual(texts, (begin, sound))
                     if language == "pt-PT":
                         self.assertEqual(case.script("return document.documentElement.lang"),
                                          "pt-BR")
