@@ -29,7 +29,7 @@ CONTROLS = ["Label1", "Label2", "Label3", "BtnBegin", "BtnGo", "btnClose", "Spin
             "SpinEdit2", "btnCheat", "Operator", "CheckBox1"]
 
 
-def chromium(folder, language="en-US", width=1000, height=420, touch=False):
+def chromium(folder, language="en-US", width=1000, height=420):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     # As root, headless, with the network closed: without these it waits on lookups.
@@ -40,8 +40,6 @@ def chromium(folder, language="en-US", width=1000, height=420, touch=False):
                  f"--user-data-dir={folder}/profile", f"--window-size={width},{height}",
                  f"--lang={language}"]:
         options.add_argument(flag)
-    if touch:
-        options.add_argument("--touch-events=enabled")
     options.add_experimental_option("prefs", {"intl.accept_languages": language})
     service = Service(executable_path="/usr/bin/chromedriver")
     driver = webdriver.Chrome(service=service, options=options)

@@ -4,13 +4,9 @@
 
 const LayoutWidth = 721;
 const LayoutHeight = 293;
-// The smallest touch target, in CSS pixels.
-const TouchTarget = 44;
 // A held spin arrow steps again after this long, then at this rate.
 const RepeatDelayMs = 400;
 const RepeatRateMs = 100;
-// The small controls' height in the layout, which a touch target reaches past.
-const SmallControlHeight = 25;
 
 const byId = (id) => document.getElementById(id);
 
@@ -42,8 +38,6 @@ function scaleToScreen() {
   form.setProperty("--scale", scale);
   form.setProperty("--left", `${(innerWidth - LayoutWidth * scale) / 2}px`);
   form.setProperty("--top", `${(innerHeight - LayoutHeight * scale) / 2}px`);
-  const reach = Math.max(0, (TouchTarget / scale - SmallControlHeight) / 2);
-  form.setProperty("--reach", `${reach}px`);
 }
 
 // The hint a control shows as its tooltip and its accessible description, kept while it is
