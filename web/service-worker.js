@@ -7,6 +7,7 @@ const Files = [
   "./",
   "index.html",
   "style.css",
+  "texts.js",
   "page.js",
   "translations.js",
   "tovix-core.js",
