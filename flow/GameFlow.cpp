@@ -54,11 +54,11 @@ Steps GameFlow::BtnGoClick(int32_t answer, bool sound, std::string_view caption)
     if (verdict == Verdict::Wrong) {
         steps.emplace_back(Switch{OnWrongAnswer});
         if (sound) {
-            steps.emplace_back(PlayCue{SoundCue::Wrong});
+            steps.emplace_back(StartCue{SoundCue::Wrong});
         }
     } else {
         if (verdict == Verdict::Right && sound) {
-            steps.emplace_back(PlayCue{SoundCue::Right});
+            steps.emplace_back(StartCue{SoundCue::Right});
         }
         steps.emplace_back(Switch{OnRightAnswer});
     }
@@ -73,7 +73,7 @@ Steps GameFlow::btnCheatClick(bool sound) {
     }
     Steps steps{ShowScore{quiz_.Text(CheatText)}, ShowAnswer{quiz_.Cheat()}};
     if (sound) {
-        steps.emplace_back(PlayCue{SoundCue::Cheat});
+        steps.emplace_back(StartCue{SoundCue::Cheat});
     }
     return UpToTheCue(std::move(steps));
 }
@@ -103,7 +103,7 @@ Steps GameFlow::CueFailed() {
 Steps GameFlow::UpToTheCue(Steps steps) {
     // Not std::ranges: Debian 12's emscripten (libc++ 14) has none of its algorithms.
     const auto cue = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
-        return std::holds_alternative<PlayCue>(step);
+        return std::holds_alternative<StartCue>(step);
     });
     if (cue == steps.end()) {
         return steps;

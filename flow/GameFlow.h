@@ -30,16 +30,16 @@ public:
     // Exit: taken at any time, during a cue too.
     Steps btnCloseClick();
 
-    // The cue of the last PlayCue step has played to its end, or could not be opened; the
+    // The cue of the last StartCue step has played to its end, or could not be opened; the
     // event's remaining steps, with the error shown last after a failure.
     Steps CueEnded();
     Steps CueFailed();
 
-    // A PlayCue step has been returned and not yet ended or failed.
+    // A StartCue step has been returned and not yet ended or failed.
     bool CueUnderWay() const { return cueUnderWay_; }
 
 private:
-    // Returns `steps` up to and including the first PlayCue step, and keeps the rest for the
+    // Returns `steps` up to and including the first StartCue step, and keeps the rest for the
     // cue's end.
     Steps UpToTheCue(Steps steps);
 

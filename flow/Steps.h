@@ -47,9 +47,9 @@ struct Switch {
 };
 // Always the last step a call returns: the front end plays the cue to its end and then tells the
 // flow that it ended or failed, which returns the event's remaining steps.
-struct PlayCue {
+struct StartCue {
     SoundCue cue = SoundCue::Right;
-    friend bool operator==(const PlayCue&, const PlayCue&) = default;
+    friend bool operator==(const StartCue&, const StartCue&) = default;
 };
 // Shows the error of the cue that failed during this event; the event's last step.
 struct ShowCueError {
@@ -60,6 +60,6 @@ struct EndGame {
     friend bool operator==(const EndGame&, const EndGame&) = default;
 };
 
-using Step = std::variant<ShowProblem, ShowScore, ShowAnswer, ShowCaption, Switch, PlayCue,
+using Step = std::variant<ShowProblem, ShowScore, ShowAnswer, ShowCaption, Switch, StartCue,
                           ShowCueError, EndGame>;
 using Steps = std::vector<Step>;

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "SoundModule.h"
+
 #include <chrono>
 
 // SDL's audio and the SDL_mixer device, held open for as long as this object lives. Opening it
 // initialises SDL's audio, and closing it quits that again, so that SDL runs only while a
 // sound is in use. Raises EMCIDeviceError, in words that name the device rather than any sound,
 // when the device cannot be opened.
-class AudioDevice {
+class AudioDevice final : public AudioOutput {
 public:
     AudioDevice();
-    ~AudioDevice();
+    ~AudioDevice() override;
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-void DeviceCloser::Close(std::unique_ptr<AudioDevice> device) {
+void DeviceCloser::Close(std::unique_ptr<AudioOutput> device) {
     Finish();
     closing_ = true;
     thread_ = std::thread([this, device = std::move(device)]() mutable {

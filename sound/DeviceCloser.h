@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioDevice.h"
+#include "SoundModule.h"
 
 #include <atomic>
 #include <memory>
@@ -17,7 +17,7 @@ public:
     DeviceCloser& operator=(const DeviceCloser&) = delete;
 
     // Closes the device, and SDL's audio with it; first finishes any close under way.
-    void Close(std::unique_ptr<AudioDevice> device);
+    void Close(std::unique_ptr<AudioOutput> device);
     // A device is still being closed.
     bool Closing() const { return closing_.load(); }
     // Returns once no device is left to close.

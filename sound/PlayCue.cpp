@@ -19,9 +19,17 @@ private:
 } // namespace
 
 void PlayCue(TMediaPlayer& player, SoundCue cue) {
+    OpenCue(player, cue);
+    PlayOpenCue(player, cue);
+}
+
+void OpenCue(TMediaPlayer& player, SoundCue cue) {
     player.FileName = CueFileName(cue);
     player.AutoRewind = true;
     player.Open();
+}
+
+void PlayOpenCue(TMediaPlayer& player, SoundCue cue) {
     const ClosingAtEnd closing(player);
     if (cue == SoundCue::Cheat) {
         // Still playing when the waiting play below comes, so that play carries it on to its

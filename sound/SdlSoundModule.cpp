@@ -17,7 +17,7 @@ namespace {
 
 class SdlSound final : public OpenSound {
 public:
-    SdlSound(std::unique_ptr<AudioDevice> device, DecodableSound sound, Music music,
+    SdlSound(std::unique_ptr<AudioOutput> device, DecodableSound sound, Music music,
              DeviceCloser& closer)
         : device_(std::move(device)), sound_(std::move(sound)), music_(std::move(music)),
           closer_(closer) {}
@@ -51,35 +51,45 @@ public:
 
 private:
     // The music goes before the file it reads, and both before their device.
-    std::unique_ptr<AudioDevice> device_;
+    std::unique_ptr<AudioOutput> device_;
     DecodableSound sound_;
     Music music_;
     DeviceCloser& closer_;
     bool started_ = false;
 };
 
+class SdlDevices final : public DeviceMaker {
+public:
+    std::unique_ptr<AudioOutput> Open() const override { return std::make_unique<AudioDevice>(); }
+};
+
 class SdlSoundModule final : public SoundModule {
 public:
     SdlSoundModule() { QuietSoundSystem(); }
 
-    std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const override {
+    std::unique_ptr<OpenSound> Open(const std::filesystem::path& file,
+                                    const DeviceMaker& devices) const override {
         DecodableSound sound = OpenDecodableSound(file);
         closer_.Finish();
-        auto device = std::make_unique<AudioDevice>();
+        std::unique_ptr<AudioOutput> device = devices.Open();
         Music music = LoadSound(sound, file);
         return std::make_unique<SdlSound>(std::move(device), std::move(sound), std::move(music),
                                           closer_);
     }
+    const DeviceMaker& Devices() const override { return devices_; }
     bool DeviceClosing() const override { return closer_.Closing(); }
     void FinishClosing() const override { closer_.Finish(); }
 
 private:
+    SdlDevices devices_;
     mutable DeviceCloser closer_;
 };
 
 } // namespace
 
-extern "C" TOVIX_MODULE_ENTRY const SoundModule* tovix_sound_module_v3() {
-    static const SdlSoundModule module;
-    return &module;
+extern "C" TOVIX_MODULE_ENTRY const SoundModule* tovix_sound_module_v4() {
+    // Never destroyed: the program ends without waiting for a device that a sound server keeps
+    // closing, which destroying its closer would join.
+    static const auto* const module = new SdlSoundModule;
+    return module;
 }

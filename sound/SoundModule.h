@@ -25,11 +25,32 @@ public:
     virtual std::chrono::milliseconds PlayingTime() const = 0;
 };
 
+// An audio device, open for as long as this object lives. Destroying it closes the device, which
+// a sound server may keep waiting.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+};
+
+// Opens the devices the module plays on. The module has its own, on SDL; a test hands it one that
+// wraps that one, as a device that is slow to open or to close.
+class DeviceMaker {
+public:
+    // Raises EMCIDeviceError, in words that name the device, when it cannot be opened.
+    virtual std::unique_ptr<AudioOutput> Open() const = 0;
+
+protected:
+    ~DeviceMaker() = default;
+};
+
 class SoundModule {
 public:
-    // Checks the file's header, then opens the device and prepares the sound to stream. Raises
-    // EMCIDeviceError, with nothing left open, when any of these fails.
-    virtual std::unique_ptr<OpenSound> Open(const std::filesystem::path& file) const = 0;
+    // Checks the file's header, then opens a device from `devices` and prepares the sound to
+    // stream. Raises EMCIDeviceError, with nothing left open, when any of these fails.
+    virtual std::unique_ptr<OpenSound> Open(const std::filesystem::path& file,
+                                            const DeviceMaker& devices) const = 0;
+    // The module's own devices.
+    virtual const DeviceMaker& Devices() const = 0;
     // The device of a sound that has gone is still being closed; Open waits for it.
     virtual bool DeviceClosing() const = 0;
     // Returns once the device of a sound that has gone is closed.
@@ -41,5 +62,5 @@ protected:
 
 // The module's one exported function. The version in its name makes a module left from another
 // build fail to load with a clear text instead of being called through an interface it lacks.
-inline constexpr const char* SoundModuleEntry = "tovix_sound_module_v3";
-extern "C" const SoundModule* tovix_sound_module_v3();
+inline constexpr const char* SoundModuleEntry = "tovix_sound_module_v4";
+extern "C" const SoundModule* tovix_sound_module_v4();

@@ -38,16 +38,21 @@ void TMediaPlayer::LoadModule() noexcept {
     }
 }
 
-void TMediaPlayer::Open() {
-    Close();
+const SoundModule& TMediaPlayer::Module() {
     if (soundModule_ == nullptr) {
         soundModule_ = &LoadSoundModule(soundModuleFile_);
     }
-    // The last cue's device may still be closing; the window goes on answering meanwhile.
-    while (soundModule_->DeviceClosing()) {
+    return *soundModule_;
+}
+
+void TMediaPlayer::Open() {
+    Close();
+    const SoundModule& module = Module();
+    // The last cue's device may still be closing.
+    while (module.DeviceClosing()) {
         Pause(PollInterval);
     }
-    sound_ = soundModule_->Open(Locate());
+    sound_ = module.Open(Locate(), Devices != nullptr ? *Devices : module.Devices());
 }
 
 void TMediaPlayer::Play() {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+class DeviceMaker;
 class OpenSound;
 class SoundModule;
 
@@ -36,16 +37,22 @@ public:
     bool Wait = false;
     // How a waiting Play passes the time, at most the time given, before it looks again whether
     // the sound has ended; and Open, while the last sound's device is still closing. It sleeps
-    // unless told otherwise: a window serves its events instead, so that it keeps painting and
-    // answering the desktop while a cue plays. It may Close the player, which ends the wait.
+    // unless told otherwise: a cue played on a thread of its own wakes when the cue is stopped. It
+    // may Close the player, which ends a Play's wait, or raise, which ends either.
     std::function<void(std::chrono::milliseconds)> Pause = [](std::chrono::milliseconds time) {
         std::this_thread::sleep_for(time);
     };
+
+    // Where Open opens its devices: the sound module's own unless a test names others, which
+    // must outlive the player's use of them.
+    const DeviceMaker* Devices = nullptr;
 
     // Loads the sound module now rather than at the first Open, so that the first cue starts as
     // quickly as the later ones. A module that fails to load is left for Open to report.
     void LoadModule() noexcept;
     bool ModuleLoaded() const { return soundModule_ != nullptr; }
+    // The sound module, loaded if it is not yet; raises as Open does when it cannot be.
+    const SoundModule& Module();
 
     // Opens the device on FileName, first closing a device still open. The file is read before
     // the device is touched. Raises EMCIDeviceError, with nothing left open, when it fails, the

@@ -23,6 +23,11 @@ QPushButton* AddFocusTaker(QWidget& window) {
 void Click(QWidget* control) {
     ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     QTest::mouseClick(control, Qt::LeftButton);
+    // A player waits for the cue the click started to end: the window takes no click meanwhile.
+    if (const auto* form = qobject_cast<const TForm1*>(control->window())) {
+        ASSERT_TRUE(QTest::qWaitFor([form] { return !form->CueUnderWay(); }, 60'000))
+            << "the cue never ended";
+    }
 }
 
 void Type(QWidget* field, const QString& text) {

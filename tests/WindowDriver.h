@@ -23,8 +23,9 @@
 // control must lose it.
 QPushButton* AddFocusTaker(QWidget& window);
 
-// A click of the left mouse button. A switched-off control fails the test: the click would do
-// nothing, and the test would go on to read a game that was not played.
+// A click of the left mouse button, and a wait for the end of the cue it starts, if any. A
+// switched-off control fails the test: the click would do nothing, and the test would go on to
+// read a game that was not played.
 void Click(QWidget* control);
 
 // Replaces the text of a field by typing, as a child does after selecting it all.

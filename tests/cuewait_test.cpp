@@ -1,11 +1,15 @@
-// The window while a cue plays: the handler waits for the cue's end before its next step, but
-// meanwhile the window runs its timers, paints and can be closed; the child's clicks and keys made
-// during the cue are dropped, not played afterwards. The cue is three seconds of sound, played in
-// real time by SDL's disk driver into a file, whose size tells how much of it was heard.
+// The window while a cue plays: the event's next step waits for the cue's end, but meanwhile the
+// window runs its timers, paints and can be closed; the child's clicks and keys made during the
+// cue are dropped, not played afterwards. The cue is three seconds of sound, played in real time
+// by SDL's disk driver into a file, whose size tells how much of it was heard. Devices that are
+// slow to open or to close, as a sound server that takes its time or has stopped answering,
+// never hold the window up.
 #include "BoxCloser.h"
+#include "CuePlayer.h"
 #include "Environment.h"
 #include "NamedRow.h"
 #include "SoundFiles.h"
+#include "SoundModule.h"
 #include "Unit1.h"
 #include "WindowDriver.h"
 
@@ -19,9 +23,13 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -35,11 +43,16 @@ constexpr int CueSeconds = 3;
 // What the device plays in a second: 44100 frames of two 16-bit channels.
 constexpr uintmax_t HeardBytesPerSecond = 44100 * 2 * 2;
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // Runs `action` once, as soon as a timer finds the cue playing; never if timers do not run
 // while it plays.
 class WhenPlaying {
 public:
-    WhenPlaying(const TMediaPlayer& player, std::function<void()> action) {
+    WhenPlaying(const CuePlayer& player, std::function<void()> action) {
         QObject::connect(&poll_, &QTimer::timeout, [this, &player, action = std::move(action)] {
             if (player.IsPlaying()) {
                 poll_.stop();
@@ -59,7 +72,7 @@ private:
 // Counts the paints of a control that come while a cue plays.
 class PaintsDuringCue : public QObject {
 public:
-    PaintsDuringCue(QWidget* control, const TMediaPlayer& player)
+    PaintsDuringCue(QWidget* control, const CuePlayer& player)
         : control_(control), player_(player) {
         control_->installEventFilter(this);
     }
@@ -78,7 +91,7 @@ public:
 
 private:
     QWidget* control_;
-    const TMediaPlayer& player_;
+    const CuePlayer& player_;
     int count_ = 0;
 };
 
@@ -159,8 +172,8 @@ TEST_P(EndingDuringACue, StopsTheCueAndEndsTheProgram) {
     EXPECT_TRUE(handlerReturned);
     EXPECT_TRUE(duringCue.Ran()) << "no timer ran during the cue";
     EXPECT_FALSE(form_.isVisible());
-    EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
     form_.MediaPlayer1.FinishClosing();
+    EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_LT(SecondsHeard(), 0.5 * CueSeconds) << "the cue played on after the window closed";
     EXPECT_TRUE(closer_.Seen().isEmpty());
@@ -179,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TForm1& form) { QTest::mouseClick(form.btnClose, Qt::LeftButton); }}),
     RowName);
 
-// A window deleted on close and closed during a cue: its handler still has steps to run on it
-// once the cue's wait ends, so the window goes only after the handler has returned.
-TEST_F(DuringACue, AWindowDeletedOnCloseOutlivesTheHandlerThatWaits) {
+// A window deleted on close and closed during a cue goes, and its cue with it: the cue's end
+// finds no window to tell.
+TEST_F(DuringACue, AWindowDeletedOnCloseGoesAndStopsItsCue) {
     auto* window = new TForm1({Folder()});
     window->setAttribute(Qt::WA_DeleteOnClose);
     const QPointer<TForm1> alive(window);
@@ -195,12 +208,128 @@ TEST_F(DuringACue, AWindowDeletedOnCloseOutlivesTheHandlerThatWaits) {
     Answer(*window, window->Quiz.CorrectAnswer() + 1);
 
     EXPECT_TRUE(duringCue.Ran()) << "no timer ran during the cue";
-    ASSERT_FALSE(alive.isNull()) << "the window was deleted inside its handler";
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Score(*window), QStringLiteral("Try Harder"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10'000))
         << "the window was never deleted";
+    QTest::qWait(200);
+    EXPECT_LT(SecondsHeard(), 0.5 * CueSeconds) << "the cue played on after the window went";
     EXPECT_TRUE(closer_.Seen().isEmpty());
+}
+
+// Wraps the sound module's own devices: each takes `openTime` to open and `closeTime` to close,
+// as a sound server does that takes its time, or has stopped answering.
+class SlowDevices final : public DeviceMaker {
+public:
+    SlowDevices(const DeviceMaker& devices, std::chrono::milliseconds openTime,
+                std::chrono::milliseconds closeTime)
+        : devices_(devices), openTime_(openTime), closeTime_(closeTime) {}
+
+    std::unique_ptr<AudioOutput> Open() const override {
+        std::this_thread::sleep_for(openTime_);
+        return std::make_unique<SlowDevice>(devices_.Open(), closeTime_);
+    }
+
+private:
+    class SlowDevice final : public AudioOutput {
+    public:
+        SlowDevice(std::unique_ptr<AudioOutput> device, std::chrono::milliseconds closeTime)
+            : device_(std::move(device)), closeTime_(closeTime) {}
+        ~SlowDevice() override {
+            std::this_thread::sleep_for(closeTime_);
+            device_.reset();
+        }
+        SlowDevice(const SlowDevice&) = delete;
+        SlowDevice& operator=(const SlowDevice&) = delete;
+
+    private:
+        std::unique_ptr<AudioOutput> device_;
+        std::chrono::milliseconds closeTime_;
+    };
+
+    const DeviceMaker& devices_;
+    std::chrono::milliseconds openTime_;
+    std::chrono::milliseconds closeTime_;
+};
+
+using namespace std::chrono_literals;
+
+// A short cue on devices slow to open or to close: the window goes on running its timers while
+// they take their time.
+class SlowDevice : public DuringACue {
+protected:
+    void UseDevices(std::chrono::milliseconds openTime, std::chrono::milliseconds closeTime) {
+        std::vector<int16_t> tone(Rate / 5);
+        for (size_t i = 0; i < tone.size(); ++i) {
+            tone[i] = static_cast<int16_t>(i % 16 < 8 ? 2000 : -2000);
+        }
+        WriteFile(Folder() / "wrong.wav", WaveBytes(tone, Rate));
+        devices_ = std::make_unique<SlowDevices>(form_.MediaPlayer1.Module().Devices(), openTime,
+                                                 closeTime);
+        form_.MediaPlayer1.SetDevices(devices_.get());
+    }
+    // Closes the window `after` the cue's click, and runs the program until it ends.
+    void CloseDuringTheCue(std::chrono::milliseconds after) {
+        QTimer::singleShot(0, [this] { QTest::mouseClick(form_.BtnGo, Qt::LeftButton); });
+        QTimer::singleShot(after, [this] { QTest::mouseClick(form_.btnClose, Qt::LeftButton); });
+        constexpr int NotEnded = 1;
+        QTimer::singleShot(std::chrono::seconds(20), [] { QCoreApplication::exit(NotEnded); });
+        ASSERT_EQ(QCoreApplication::exec(), 0) << "the program did not end with its window";
+    }
+    // Nothing is heard once the window has closed: what a device still open writes after it is
+    // silence, and no cue starts a device anew.
+    void ExpectNothingHeardAfterTheClose() {
+        const uintmax_t heardAtClose = fs::exists(Heard()) ? fs::file_size(Heard()) : 0;
+        form_.MediaPlayer1.FinishClosing();
+        if (fs::exists(Heard())) {
+            const std::string heard = ReadFile(Heard());
+            ASSERT_GE(heard.size(), heardAtClose) << "a device opened anew after the close";
+            EXPECT_EQ(heard.find_first_not_of('\0', heardAtClose), std::string::npos)
+                << "sound was heard after the window closed";
+        }
+        EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        EXPECT_TRUE(closer_.Seen().isEmpty());
+    }
+
+    std::unique_ptr<SlowDevices> devices_;
+};
+
+TEST_F(SlowDevice, ClosingWhileTheLastCuesDeviceClosesEndsTheProgramAndPlaysNothing) {
+    UseDevices(0ms, 1500ms);
+    Answer(form_, WrongAnswer()); // its device then closes for a second and a half
+    Type(form_.SpinEdit2, QString::number(WrongAnswer()));
+    CloseDuringTheCue(300ms);
+    ExpectNothingHeardAfterTheClose();
+}
+
+TEST_F(SlowDevice, ClosingWhileTheDeviceOpensEndsTheProgramAndPlaysNothing) {
+    UseDevices(1500ms, 0ms);
+    Type(form_.SpinEdit2, QString::number(WrongAnswer()));
+    CloseDuringTheCue(300ms);
+    ExpectNothingHeardAfterTheClose();
+}
+
+// A device that does not open within the player's answer time fails its cue with a box, and the
+// event finishes; the next cue, which finds the device still held, fails as soon.
+TEST_F(SlowDevice, ADeviceThatDoesNotAnswerFailsTheCueAndTheGameGoesOn) {
+    UseDevices(CuePlayer::AnswerTime + 3s, 0ms);
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(50);
+
+    Answer(form_, WrongAnswer());
+    ASSERT_EQ(closer_.Seen().size(), 1);
+    EXPECT_EQ(closer_.Seen().back().text, QStringLiteral("The sound device does not answer."));
+    EXPECT_GT(ticks, 10) << "the window's timers did not run while the device opened";
+    EXPECT_EQ(Score(form_), QStringLiteral("Try Harder"));
+    EXPECT_TRUE(form_.btnCheat->isEnabled());
+
+    Click(form_.btnCheat);
+    ASSERT_EQ(closer_.Seen().size(), 2);
+    EXPECT_EQ(closer_.Seen().back().text, QStringLiteral("The sound device does not answer."));
+    EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
+    form_.MediaPlayer1.FinishClosing();
+    EXPECT_FALSE(form_.MediaPlayer1.IsOpen());
 }
 
 } // namespace

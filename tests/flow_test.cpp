@@ -29,7 +29,7 @@ struct StepPrinter {
             out << ' ' << (power == Power::On ? "on" : power == Power::Off ? "off" : "-");
         }
     }
-    void operator()(const PlayCue& step) const { out << "PlayCue " << CueFileName(step.cue); }
+    void operator()(const StartCue& step) const { out << "StartCue " << CueFileName(step.cue); }
     void operator()(const ShowCueError&) const { out << "ShowCueError"; }
     void operator()(const EndGame&) const { out << "EndGame"; }
 };
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 4},
                  {Create({Created}),
                   Begin(10, {ShowProblem{"3 + 4 = "}, ShowScore{"Score = 0/0"}, Begun}),
-                  Go(8, Sound, {ShowScore{"Try Harder"}, Missed, PlayCue{SoundCue::Wrong}}),
+                  Go(8, Sound, {ShowScore{"Try Harder"}, Missed, StartCue{SoundCue::Wrong}}),
                   CueEnded({ShowCaption{Caption}}), CueEnded({})},
                  0,
                  0},
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 4},
                  {Create({Created}),
                   Begin(10, {ShowProblem{"3 + 4 = "}, ShowScore{"Score = 0/0"}, Begun}),
-                  Go(7, Sound, {ShowScore{"Well done"}, PlayCue{SoundCue::Right}}),
+                  Go(7, Sound, {ShowScore{"Well done"}, StartCue{SoundCue::Right}}),
                   CueEnded({Solved, ShowCaption{Caption}})},
                  1,
                  1},
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {Create({Created}), PickOperator("-", {OperatorChanged}),
                   Begin(20, {ShowProblem{"9 - 3 = "}, ShowScore{"Score = 0/0"}, Begun}),
                   Go(5, Silent, {ShowScore{"Try Harder"}, Missed, ShowCaption{Caption}}),
-                  Cheat(Sound, {ShowScore{"Cheater"}, ShowAnswer{6}, PlayCue{SoundCue::Cheat}}),
+                  Cheat(Sound, {ShowScore{"Cheater"}, ShowAnswer{6}, StartCue{SoundCue::Cheat}}),
                   CueEnded({}), Go(6, Sound, {ShowScore{"CHEATER"}, Solved, ShowCaption{Caption}})},
                  0,
                  1},
@@ -175,12 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, 2, 5, 1},
                  {Create({Created}),
                   Begin(10, {ShowProblem{"2 + 2 = "}, ShowScore{"Score = 0/0"}, Begun}),
-                  Go(4, Sound, {ShowScore{"Well done"}, PlayCue{SoundCue::Right}}),
+                  Go(4, Sound, {ShowScore{"Well done"}, StartCue{SoundCue::Right}}),
                   CueFailed({Solved, ShowCaption{Caption}, ShowCueError{}}),
                   Begin(10, {ShowProblem{"5 + 1 = "}, ShowScore{"Score = 1/1"}, Begun}),
-                  Go(0, Sound, {ShowScore{"Try Harder"}, Missed, PlayCue{SoundCue::Wrong}}),
+                  Go(0, Sound, {ShowScore{"Try Harder"}, Missed, StartCue{SoundCue::Wrong}}),
                   CueFailed({ShowCaption{Caption}, ShowCueError{}}),
-                  Cheat(Sound, {ShowScore{"Cheater"}, ShowAnswer{6}, PlayCue{SoundCue::Cheat}}),
+                  Cheat(Sound, {ShowScore{"Cheater"}, ShowAnswer{6}, StartCue{SoundCue::Cheat}}),
                   CueFailed({ShowCueError{}}), CueFailed({})},
                  1,
                  1},
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 4},
                  {Create({Created}),
                   Begin(10, {ShowProblem{"3 + 4 = "}, ShowScore{"Score = 0/0"}, Begun}),
-                  Go(1, Sound, {ShowScore{"Try Harder"}, Missed, PlayCue{SoundCue::Wrong}}),
+                  Go(1, Sound, {ShowScore{"Try Harder"}, Missed, StartCue{SoundCue::Wrong}}),
                   Go(7, Sound, {}), Cheat(Sound, {}), Begin(10, {}), PickOperator("x", {}),
                   CueEnded({ShowCaption{Caption}}),
                   Go(7, Silent, {ShowScore{"Well done"}, Solved, ShowCaption{Caption}})},
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 4},
                  {Create({Created}),
                   Begin(10, {ShowProblem{"3 + 4 = "}, ShowScore{"Score = 0/0"}, Begun}),
-                  Go(7, Sound, {ShowScore{"Well done"}, PlayCue{SoundCue::Right}}), Exit(),
+                  Go(7, Sound, {ShowScore{"Well done"}, StartCue{SoundCue::Right}}), Exit(),
                   CueEnded({}), CueFailed({})},
                  1,
                  1},
@@ -225,7 +225,7 @@ TEST(Flow, TheCaptionCarriesTheMilestonesAfterTheCue) {
     quiz.Score = quiz.Completed = 99;
     flow.BtnBeginClick(5);
     EXPECT_EQ(flow.BtnGoClick(2, Sound, Caption),
-              (Steps{ShowScore{"Well done"}, PlayCue{SoundCue::Right}}));
+              (Steps{ShowScore{"Well done"}, StartCue{SoundCue::Right}}));
     EXPECT_EQ(flow.CueEnded(), (Steps{Solved, ShowCaption{Caption + Suffix}}));
     flow.BtnBeginClick(5);
     EXPECT_EQ(flow.BtnGoClick(0, Silent, Caption + Suffix),

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "invalid ELF header"},
                     ModuleCase{"a_library_without_the_entry_point",
                                [](const fs::path&) { return SdlLibrary(); },
-                               "undefined symbol: tovix_sound_module_v3"}),
+                               "undefined symbol: tovix_sound_module_v4"}),
     RowName);
 
 // Sets a signal to its default action for as long as it lives.

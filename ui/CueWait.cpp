@@ -1,9 +1,6 @@
 #include "CueWait.h"
 
 #include <QEvent>
-#include <QEventLoop>
-#include <QTimer>
-#include <utility>
 
 namespace {
 
@@ -34,15 +31,7 @@ bool IsInput(QEvent::Type type) {
 
 } // namespace
 
-void CueWait::Serve(std::chrono::milliseconds time) {
-    const bool outer = std::exchange(serving_, true);
-    QEventLoop loop;
-    QTimer::singleShot(time, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-    serving_ = outer;
-}
-
 bool CueWait::eventFilter(QObject* watched, QEvent* event) {
     const QWidget* target = InWindow(watched);
-    return serving_ && IsInput(event->type()) && target != nullptr && target != exit_;
+    return IsInput(event->type()) && target != nullptr && target != exit_ && waiting_();
 }

@@ -1,33 +1,24 @@
 #include "TSpinEdit.h"
 
-#include "SpinText.h"
-
 #include <QAccessible>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <algorithm>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string_view>
 
 namespace {
 
-std::optional<int32_t> Read(const QString& text) {
-    return ReadSpinText(
-        std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size())));
+std::u16string_view View(const QString& text) {
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
 }
 
 // A key with Ctrl is a shortcut (copy, cut, paste, undo...), never typed text.
 bool IsShortcut(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
     return mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier);
-}
-
-bool IsControlCharacter(QChar c) {
-    return c.category() == QChar::Other_Control;
 }
 
 } // namespace
@@ -38,21 +29,17 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
 }
 
 void TSpinEdit::SetBounds(int32_t minValue, int32_t maxValue) {
-    minValue_ = minValue;
-    maxValue_ = maxValue;
+    field_ = SpinField(minValue, maxValue);
 }
 
 int32_t TSpinEdit::Value() const {
-    return Read(text()).value_or(minValue_);
+    return field_.Read(View(text()));
 }
 
 void TSpinEdit::SetValue(int32_t value) {
-    if (HasBounds()) {
-        value = std::clamp(value, minValue_, maxValue_);
-    }
     // A value too wide for the field shows from its first character, as a platform edit box
     // shows it: set with the caret at its end, it would show its last digits, a wrong number.
-    lineEdit()->setText(QString::number(value));
+    lineEdit()->setText(QString::fromStdU16String(field_.TextOf(value)));
     lineEdit()->setCursorPosition(0);
     // Typed text reaches a screen reader as typed; a value written here (a step, the cheat's
     // answer, a bound) is news to it.
@@ -60,20 +47,8 @@ void TSpinEdit::SetValue(int32_t value) {
     QAccessible::updateAccessibility(&changed);
 }
 
-int32_t TSpinEdit::Lowest() const {
-    return HasBounds() ? minValue_ : std::numeric_limits<int32_t>::min();
-}
-
-int32_t TSpinEdit::Highest() const {
-    return HasBounds() ? maxValue_ : std::numeric_limits<int32_t>::max();
-}
-
 void TSpinEdit::stepBy(int steps) {
-    // Without bounds a step past the 32-bit range stays at its end.
-    const int64_t next =
-        std::clamp<int64_t>(int64_t{Value()} + steps, std::numeric_limits<int32_t>::min(),
-                            std::numeric_limits<int32_t>::max());
-    SetValue(static_cast<int32_t>(next));
+    SetValue(field_.Stepped(View(text()), steps));
     selectAll();
 }
 
@@ -114,12 +89,7 @@ bool TSpinEdit::MayType(const QKeyEvent& event) const {
 }
 
 bool TSpinEdit::MayTypeText(const QString& typed) const {
-    if (typed == locale().decimalPoint()) {
-        return true;
-    }
-    return std::all_of(typed.begin(), typed.end(), [](QChar c) {
-        return IsControlCharacter(c) || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-';
-    });
+    return MayTypeInSpinField(View(typed), View(locale().decimalPoint()));
 }
 
 void TSpinEdit::Refuse(QEvent* event) {
@@ -142,11 +112,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-    if (HasBounds()) {
-        const std::optional<int32_t> value = Read(text());
-        if (value && (*value < minValue_ || *value > maxValue_)) {
-            SetValue(*value);
-        }
+    if (const std::optional<int32_t> pulled = field_.PulledIn(View(text()))) {
+        SetValue(*pulled);
     }
     QAbstractSpinBox::focusOutEvent(event);
 }

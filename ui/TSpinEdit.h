@@ -1,13 +1,15 @@
 #pragma once
 
+#include "SpinField.h"
+
 #include <QAbstractSpinBox>
 #include <cstdint>
 
-// A one-line integer field with up/down arrows. Equal bounds mean no bounds. Typing, by keys or
-// through an input method, is held to the digits 0 to 9, signs and the decimal separator (the
-// digits of other scripts, which the field would read as no number, are refused as letters are);
-// pasted text stands as pasted and reads as MinValue when it is not a number. Enter is taken by
-// the field and goes no further.
+// A one-line integer field with up/down arrows, on the value rules of SpinField. Typing, by keys
+// or through an input method, is held to what MayTypeInSpinField takes (the digits of other
+// scripts, which the field would read as no number, are refused as letters are); pasted text
+// stands as pasted and reads as MinValue when it is not a number. Enter is taken by the field and
+// goes no further.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
     // Qt's accessible value interface of a spin box reads these properties: a screen reader asks
@@ -19,8 +21,8 @@ class TSpinEdit : public QAbstractSpinBox {
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 
-    int32_t MinValue() const { return minValue_; }
-    int32_t MaxValue() const { return maxValue_; }
+    int32_t MinValue() const { return field_.MinValue(); }
+    int32_t MaxValue() const { return field_.MaxValue(); }
     void SetBounds(int32_t minValue, int32_t maxValue);
 
     // The text read as a number; MinValue when the text is not one.
@@ -30,10 +32,10 @@ public:
     void SetValue(int32_t value);
     // The range of values the field takes: its bounds, or every 32-bit integer when they are
     // equal.
-    int32_t Lowest() const;
-    int32_t Highest() const;
+    int32_t Lowest() const { return field_.Lowest(); }
+    int32_t Highest() const { return field_.Highest(); }
     // The Increment of an arrow or an Up or Down key.
-    static constexpr int32_t StepSize() { return 1; }
+    static constexpr int32_t StepSize() { return SpinField::Increment; }
 
     // How many keys, and texts from an input method, the field has refused with the beep since it
     // was made.
@@ -55,16 +57,12 @@ protected:
     StepEnabled stepEnabled() const override;
 
 private:
-    bool HasBounds() const { return minValue_ != maxValue_; }
     // Whether a key may reach the text: one that types what MayTypeText allows, other than Enter,
     // or that types nothing.
     bool MayType(const QKeyEvent& event) const;
-    // Whether typed text may reach the field: the decimal separator, or nothing but the digits 0
-    // to 9, signs and control characters.
     bool MayTypeText(const QString& typed) const;
     void Refuse(QEvent* event);
 
-    int32_t minValue_ = 0;
-    int32_t maxValue_ = 0;
+    SpinField field_{0, 0};
     int refusedKeys_ = 0;
 };

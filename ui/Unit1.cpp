@@ -7,7 +7,6 @@
 #include "FocusKeeper.h"
 #include "Guard.h"
 #include "KeepOnScreen.h"
-#include "PlayCue.h"
 #include "SoundFolders.h"
 #include "TApplication.h"
 #include "TextFit.h"
@@ -17,9 +16,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QPalette>
 #include <algorithm>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -126,27 +127,6 @@ QWidget* NewContent(QScrollArea& window) {
     return content;
 }
 
-enum class Power { Keep, On, Off };
-
-struct ControlSwitches {
-    Power begin;
-    Power go;
-    Power cheat;
-    Power operatorBox;
-    Power limit;
-};
-
-// Which controls each event switches on and off; Keep leaves a control as it is. The answer
-// field, Sound and Exit are never switched off.
-// clang-format off
-//                                          Begin        GO           Cheat        Operator     Limit
-constexpr ControlSwitches OnFormCreate     {Power::Keep, Power::Off,  Power::Off,  Power::Keep, Power::Keep};
-constexpr ControlSwitches OnOperatorChange {Power::Keep, Power::Keep, Power::Off,  Power::Keep, Power::Keep};
-constexpr ControlSwitches OnBegin          {Power::Off,  Power::On,   Power::Off,  Power::Off,  Power::Off};
-constexpr ControlSwitches OnRightAnswer    {Power::On,   Power::Off,  Power::Off,  Power::On,   Power::On};
-constexpr ControlSwitches OnWrongAnswer    {Power::Keep, Power::Keep, Power::On,   Power::Keep, Power::Keep};
-// clang-format on
-
 void SwitchControls(TForm1& form, const ControlSwitches& switches) {
     const std::pair<QWidget*, Power> controls[] = {
         {form.BtnBegin, switches.begin},  {form.BtnGo, switches.go},
@@ -159,6 +139,15 @@ void SwitchControls(TForm1& form, const ControlSwitches& switches) {
         }
     }
 }
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Calls the one of `handlers` that takes the step's kind.
+template <typename... Handlers> struct StepHandlers : Handlers... {
+    using Handlers::operator()...;
+};
 
 } // namespace
 
@@ -180,8 +169,7 @@ TForm1::TForm1(std::vector<std::filesystem::path> soundFolders, QWidget* parent)
     // control is switched off.
     new ToolTipFilter(this);
     new FocusKeeper(this);
-    cueWait_ = new CueWait(this, btnClose);
-    MediaPlayer1.Pause = [this](std::chrono::milliseconds time) { cueWait_->Serve(time); };
+    new CueWait(this, btnClose, [this] { return CueUnderWay(); });
     ConnectHandlers();
     RunGuarded([this] { FormCreate(); });
 }
@@ -282,96 +270,48 @@ void TForm1::BuildLayout() {
     SetTabOrder(table);
 }
 
-template <typename Sender, typename Signal>
-void TForm1::Connect(const Sender* sender, Signal signal, void (TForm1::*handler)()) {
-    ConnectGuarded(sender, signal, this, [this, handler] {
-        if (cueWait_->Serving()) {
-            return;
-        }
-        (this->*handler)();
-        if (deleteAfterHandler_) {
-            deleteLater();
-        }
-    });
-}
-
 bool TForm1::focusNextPrevChild(bool next) {
     return FocusKeeper::HoldForSwitchedOff(*this) || QScrollArea::focusNextPrevChild(next);
 }
 
 void TForm1::ConnectHandlers() {
-    Connect(Operator, &TComboBox::Change, &TForm1::OperatorChange);
-    Connect(BtnBegin, &QPushButton::clicked, &TForm1::BtnBeginClick);
-    Connect(BtnGo, &QPushButton::clicked, &TForm1::BtnGoClick);
-    Connect(btnCheat, &QPushButton::clicked, &TForm1::btnCheatClick);
-    // Exit works during a cue too: closing the window stops the cue and ends its wait.
-    ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-    Connect(CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+    ConnectGuarded(Operator, &TComboBox::Change, this, &TForm1::OperatorChange);
+    ConnectGuarded(BtnBegin, &QPushButton::clicked, this, &TForm1::BtnBeginClick);
+    ConnectGuarded(BtnGo, &QPushButton::clicked, this, &TForm1::BtnGoClick);
+    ConnectGuarded(btnCheat, &QPushButton::clicked, this, &TForm1::btnCheatClick);
+    ConnectGuarded(btnClose, &QPushButton::clicked, this, &TForm1::btnCloseClick);
+    ConnectGuarded(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    MediaPlayer1.Close();
-    // Qt would ask for the deletion once this event returns, inside the cue's wait.
-    if (cueWait_->Serving() && testAttribute(Qt::WA_DeleteOnClose)) {
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        deleteAfterHandler_ = true;
-    }
+    MediaPlayer1.Stop();
+    flow_.btnCloseClick();
     QScrollArea::closeEvent(event);
 }
 
 void TForm1::FormCreate() {
-    Quiz.SeedRandom();
-    Quiz.Reset();
-    SwitchControls(*this, OnFormCreate);
+    ApplySteps(flow_.FormCreate());
 }
 
 void TForm1::OperatorChange() {
-    Quiz.SetOperator(Operator->currentText().toStdString());
-    SwitchControls(*this, OnOperatorChange);
+    ApplySteps(flow_.OperatorChange(Operator->currentText().toStdString()));
 }
 
 void TForm1::BtnBeginClick() {
-    Quiz.NewProblem(SpinEdit1->Value());
-    ShowText(*Label1, QString::fromStdString(Quiz.ProblemText()));
-    ShowText(*Label2, QString::fromStdString(Quiz.ScoreText()));
-    SwitchControls(*this, OnBegin);
+    ApplySteps(flow_.BtnBeginClick(SpinEdit1->Value()));
 }
 
 void TForm1::BtnGoClick() {
-    const Verdict verdict = Quiz.CheckAnswer(SpinEdit2->Value());
-    ShowText(*Label2, QString::fromStdString(Quiz.Text(VerdictText(verdict))));
-    // A cue sounds the verdict, so it plays once the verdict is complete: a wrong answer's verdict
-    // offers Cheat, so Cheat comes on before its cue; a right answer's verdict is "Well done" and
-    // the point, and closing the problem is the step after it, so Begin, the operator and the
-    // limit come back only once the cue has been heard.
-    std::optional<EMCIDeviceError> cueError;
-    if (verdict == Verdict::Wrong) {
-        SwitchControls(*this, OnWrongAnswer);
-        cueError = PlayCueIfTicked(SoundCue::Wrong);
-    } else {
-        if (verdict == Verdict::Right) {
-            cueError = PlayCueIfTicked(SoundCue::Right);
-        }
-        SwitchControls(*this, OnRightAnswer);
-    }
-    setWindowTitle(QString::fromStdString(Quiz.TitleAfterAnswer(windowTitle().toStdString())));
-    // Shown last: a right answer whose cue failed still closes its problem, which a further GO
-    // would otherwise count again, and still changes the title.
-    if (cueError) {
-        TApplication::ShowSoundError(*cueError);
-    }
+    ApplySteps(
+        flow_.BtnGoClick(SpinEdit2->Value(), CheckBox1->isChecked(), windowTitle().toStdString()));
 }
 
 void TForm1::btnCheatClick() {
-    ShowText(*Label2, QString::fromStdString(Quiz.Text(CheatText)));
-    SpinEdit2->SetValue(Quiz.Cheat());
-    if (const std::optional<EMCIDeviceError> cueError = PlayCueIfTicked(SoundCue::Cheat)) {
-        TApplication::ShowSoundError(*cueError);
-    }
+    ApplySteps(flow_.btnCheatClick(CheckBox1->isChecked()));
 }
 
 void TForm1::btnCloseClick() {
-    close();
+    ApplySteps(flow_.btnCloseClick());
 }
 
 void TForm1::CheckBox1Click() {
@@ -382,16 +322,32 @@ void TForm1::CheckBox1Click() {
     }
 }
 
-std::optional<EMCIDeviceError> TForm1::PlayCueIfTicked(SoundCue cue) {
-    if (!CheckBox1->isChecked()) {
-        return std::nullopt;
+void TForm1::ApplySteps(const Steps& steps) {
+    for (const Step& step : steps) {
+        std::visit(StepHandlers{
+                       [this](const ShowProblem& show) { ShowText(*Label1, FromUtf8(show.text)); },
+                       [this](const ShowScore& show) { ShowText(*Label2, FromUtf8(show.text)); },
+                       [this](const ShowAnswer& show) { SpinEdit2->SetValue(show.value); },
+                       [this](const ShowCaption& show) { setWindowTitle(FromUtf8(show.text)); },
+                       [this](const Switch& change) { SwitchControls(*this, change.switches); },
+                       [this](const StartCue& play) {
+                           // The cue ends on a thread of the player's; its end is handled here, in
+                           // the window's own event loop, which goes on meanwhile.
+                           MediaPlayer1.Play(
+                               play.cue, [this](std::optional<EMCIDeviceError> error) {
+                                   QMetaObject::invokeMethod(
+                                       this, [this, error] { RunGuarded([&] { CueOver(error); }); },
+                                       Qt::QueuedConnection);
+                               });
+                       },
+                       [this](const ShowCueError&) { TApplication::ShowSoundError(*cueError_); },
+                       [this](const EndGame&) { close(); },
+                   },
+                   step);
     }
-    // Painted before the first sample, so that the verdict is seen as the cue starts.
-    Label2->repaint();
-    try {
-        PlayCue(MediaPlayer1, cue);
-    } catch (const EMCIDeviceError& error) {
-        return error;
-    }
-    return std::nullopt;
+}
+
+void TForm1::CueOver(std::optional<EMCIDeviceError> error) {
+    cueError_ = std::move(error);
+    ApplySteps(cueError_ ? flow_.CueFailed() : flow_.CueEnded());
 }

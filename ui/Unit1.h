@@ -1,9 +1,9 @@
 #pragma once
 
+#include "CuePlayer.h"
 #include "EMCIDeviceError.h"
-#include "SoundCue.h"
+#include "GameFlow.h"
 #include "TComboBox.h"
-#include "TMediaPlayer.h"
 #include "TSpinEdit.h"
 #include "quiz.h"
 
@@ -14,8 +14,6 @@
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-class CueWait;
 
 // The game's one window. Its controls keep their places and sizes whatever the window's size;
 // scroll bars appear when the window is too small to show them all.
@@ -42,15 +40,18 @@ public:
     QLabel* Label3;       // the limit field's caption
     QPushButton* btnCheat;
     TComboBox* Operator;
-    TMediaPlayer MediaPlayer1; // plays the sound cues; never shown
-    QCheckBox* CheckBox1;      // Sound
+    CuePlayer MediaPlayer1; // plays the sound cues; never shown
+    QCheckBox* CheckBox1;   // Sound
 
     TQuiz Quiz;
 
+    // A cue is playing, and the event that played it has steps left to run once it ends; the
+    // child's input is dropped meanwhile.
+    bool CueUnderWay() const { return flow_.CueUnderWay(); }
+
 protected:
-    // Closing the window stops a cue that is playing, so that the program ends with its window.
-    // A window deleted on close and closed during a cue's wait goes once the handler that plays
-    // the cue has returned: that handler still has steps to run on the window.
+    // Closing the window, as Exit does, ends the game: a cue that is playing stops, and the rest
+    // of its event never comes, so that the program ends with its window.
     void closeEvent(QCloseEvent* event) override;
     // Asked by Qt also when the focused control is switched off; the window then holds the focus.
     bool focusNextPrevChild(bool next) override;
@@ -58,9 +59,10 @@ protected:
 private:
     void BuildLayout();
     void ConnectHandlers();
-    // Connects `signal` of `sender` to `handler`, guarded, and never inside a cue's wait.
-    template <typename Sender, typename Signal>
-    void Connect(const Sender* sender, Signal signal, void (TForm1::*handler)());
+    // Applies what the game's flow returned, step by step.
+    void ApplySteps(const Steps& steps);
+    // Tells the flow that the cue played to its end or failed, and applies the rest of its event.
+    void CueOver(std::optional<EMCIDeviceError> error);
 
     void FormCreate();
     void OperatorChange();
@@ -70,10 +72,6 @@ private:
     void btnCloseClick();
     void CheckBox1Click();
 
-    // Plays the cue when Sound is ticked. A file that cannot be opened is returned rather than
-    // thrown, so that the handler finishes every step before it shows the error.
-    std::optional<EMCIDeviceError> PlayCueIfTicked(SoundCue cue);
-
-    CueWait* cueWait_; // the window's life while a cue plays; a child of the window
-    bool deleteAfterHandler_ = false;
+    GameFlow flow_{Quiz};
+    std::optional<EMCIDeviceError> cueError_; // the failure of the last cue, for its event to show
 };

@@ -50,8 +50,8 @@ struct StepObject {
         object.set("SpinEdit1", PowerName(step.switches.limit));
         return object;
     }
-    val operator()(const PlayCue& step) const {
-        val object = Typed("PlayCue");
+    val operator()(const StartCue& step) const {
+        val object = Typed("StartCue");
         object.set("file", std::string(CueFileName(step.cue)));
         return object;
     }

@@ -216,7 +216,7 @@ async function start() {
             switchControl(id, step[id]);
           }
           break;
-        case "PlayCue":
+        case "StartCue":
           playCue(step.file);
           break;
         case "ShowCueError":
