@@ -104,8 +104,10 @@ Steps GameFlow::CueFailed() {
 }
 
 Steps GameFlow::UpToTheCue(Steps steps) {
-    const auto cue = std::ranges::find_if(
-        steps, [](const Step& step) { return std::holds_alternative<StartCue>(step); });
+    // Not std::ranges: Debian 12's emscripten (libc++ 14) has none of its algorithms.
+    const auto cue = std::find_if(steps.begin(), steps.end(), [](const Step& step) {
+        return std::holds_alternative<StartCue>(step);
+    });
     if (cue == steps.end()) {
         return steps;
     }

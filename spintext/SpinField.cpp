@@ -56,7 +56,8 @@ bool MayTypeInSpinField(std::u16string_view typed, std::u16string_view decimalSe
     if (typed == decimalSeparator) {
         return true;
     }
-    return std::ranges::all_of(typed, [](char16_t c) {
+    // Not std::ranges: Debian 12's emscripten (libc++ 14) has none of its algorithms.
+    return std::all_of(typed.begin(), typed.end(), [](char16_t c) {
         return (IsControlCharacter(c) && !IsEnter(c)) || (c >= u'0' && c <= u'9') || c == u'+' ||
                c == u'-';
     });
