@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -20,8 +22,12 @@ public:
     SdlSound(std::unique_ptr<AudioOutput> device, DecodableSound sound, Music music,
              DeviceCloser& closer)
         : device_(std::move(device)), sound_(std::move(sound)), music_(std::move(music)),
-          closer_(closer) {}
+          closer_(closer) {
+        Mix_SetPostMix(CountMixed, &bytesMixed_);
+    }
     ~SdlSound() override {
+        // The mixer calls its counter no more once this returns; the device may close later.
+        Mix_SetPostMix(nullptr, nullptr);
         // A sound server drops what it has not yet played when the device closes: let the end
         // of a sound that played to its end reach the speaker first, so that the cue is over
         // when its wait returns.
@@ -44,18 +50,24 @@ public:
     bool Started() const override { return started_; }
     // The device plays this sound alone.
     bool IsPlaying() const override { return started_ && Mix_PlayingMusic() != 0; }
-    std::chrono::milliseconds PlayingTime() const override {
-        return std::chrono::ceil<std::chrono::milliseconds>(
-            std::chrono::duration<double>(Mix_MusicDuration(music_.get())));
-    }
+    uint64_t BytesMixed() const override { return bytesMixed_; }
 
 private:
+    // Called by the mixer on SDL's audio thread with each buffer it hands to the device: a
+    // buffer mixed while the sound is paused holds none of it.
+    static void SDLCALL CountMixed(void* counter, Uint8*, int bytes) {
+        if (Mix_PausedMusic() == 0) {
+            *static_cast<std::atomic<uint64_t>*>(counter) += static_cast<uint64_t>(bytes);
+        }
+    }
+
     // The music goes before the file it reads, and both before their device.
     std::unique_ptr<AudioOutput> device_;
     DecodableSound sound_;
     Music music_;
     DeviceCloser& closer_;
     bool started_ = false;
+    std::atomic<uint64_t> bytesMixed_{0};
 };
 
 class SdlDevices final : public DeviceMaker {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -21,8 +21,10 @@ public:
     virtual bool Started() const = 0;
     // The latest start is playing, a paused playback included.
     virtual bool IsPlaying() const = 0;
-    // How long the whole sound plays on this device.
-    virtual std::chrono::milliseconds PlayingTime() const = 0;
+    // How much of the sound the device has taken from the mixer since it opened. It grows for as
+    // long as the sound plays, however slowly the device takes it, and no more while the sound
+    // is paused or the device has stopped taking any, as with a sound server that hangs.
+    virtual uint64_t BytesMixed() const = 0;
 };
 
 // An audio device, open for as long as this object lives. Destroying it closes the device, which

@@ -4,8 +4,8 @@
 #include "SoundModule.h"
 #include "SoundModuleLoader.h"
 
-#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <system_error>
 #include <utility>
 
@@ -103,11 +103,21 @@ std::filesystem::path TMediaPlayer::Locate() const {
 }
 
 void TMediaPlayer::WaitForEnd() {
-    // The sound may have just begun, so allow its whole length.
-    const auto deadline = std::chrono::steady_clock::now() + sound_->PlayingTime() +
-                          std::chrono::milliseconds(WaitMarginMs);
-    for (auto now = std::chrono::steady_clock::now(); IsPlaying() && now < deadline;
-         now = std::chrono::steady_clock::now()) {
-        Pause(std::min(PollInterval, std::chrono::ceil<std::chrono::milliseconds>(deadline - now)));
+    // However slowly the device takes the sound, the wait lasts until the sound has ended: only a
+    // device that has stopped taking any ends it sooner.
+    uint64_t taken = sound_->BytesMixed();
+    auto lastTaken = std::chrono::steady_clock::now();
+    while (IsPlaying()) {
+        Pause(PollInterval);
+        if (!IsOpen()) {
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (const uint64_t bytes = sound_->BytesMixed(); bytes != taken) {
+            taken = bytes;
+            lastTaken = now;
+        } else if (now - lastTaken >= StallTime) {
+            return;
+        }
     }
 }

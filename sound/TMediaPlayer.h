@@ -60,7 +60,8 @@ public:
     void Open();
     // Plays from the current position: a playback under way carries on, and one that has ended
     // is played again only with AutoRewind. Failures go unreported; closed, it does nothing. A
-    // wait lasts at most the sound's declared length and WaitMarginMs.
+    // wait lasts until the sound has ended, or until the device has taken no sound for
+    // StallTime.
     void Play();
     // Stops the sound and has the device and SDL's audio closed off this thread, so that a sound
     // server that keeps a closing device waiting holds nothing up; closed, it does nothing. A
@@ -76,8 +77,9 @@ public:
     bool IsPlaying() const;
     const std::vector<std::filesystem::path>& SearchFolders() const { return searchFolders_; }
 
-    // The longest a waiting Play outlasts the sound, so that a stuck device cannot hang it.
-    static constexpr int WaitMarginMs = 500;
+    // How long a device that takes no more sound, as a hung sound server's, holds a waiting
+    // Play.
+    static constexpr std::chrono::seconds StallTime{1};
 
 private:
     std::filesystem::path Locate() const;

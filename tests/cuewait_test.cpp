@@ -311,7 +311,7 @@ TEST_F(SlowDevice, ClosingWhileTheDeviceOpensEndsTheProgramAndPlaysNothing) {
 // A device that does not open within the player's answer time fails its cue with a box, and the
 // event finishes; the next cue, which finds the device still held, fails as soon.
 TEST_F(SlowDevice, ADeviceThatDoesNotAnswerFailsTheCueAndTheGameGoesOn) {
-    UseDevices(CuePlayer::AnswerTime + 3s, 0ms);
+    UseDevices(3 * CuePlayer::AnswerTime, 0ms); // still opening when the cheat comes
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
