@@ -140,10 +140,6 @@ void SwitchControls(TForm1& form, const ControlSwitches& switches) {
     }
 }
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 // Calls the one of `handlers` that takes the step's kind.
 template <typename... Handlers> struct StepHandlers : Handlers... {
     using Handlers::operator()...;
@@ -327,10 +323,16 @@ void TForm1::CheckBox1Click() {
 void TForm1::ApplySteps(const Steps& steps) {
     for (const Step& step : steps) {
         std::visit(StepHandlers{
-                       [this](const ShowProblem& show) { ShowText(*Label1, FromUtf8(show.text)); },
-                       [this](const ShowScore& show) { ShowText(*Label2, FromUtf8(show.text)); },
+                       [this](const ShowProblem& show) {
+                           ShowText(*Label1, QString::fromStdString(show.text));
+                       },
+                       [this](const ShowScore& show) {
+                           ShowText(*Label2, QString::fromStdString(show.text));
+                       },
                        [this](const ShowAnswer& show) { SpinEdit2->SetValue(show.value); },
-                       [this](const ShowCaption& show) { setWindowTitle(FromUtf8(show.text)); },
+                       [this](const ShowCaption& show) {
+                           setWindowTitle(QString::fromStdString(show.text));
+                       },
                        [this](const Switch& change) { SwitchControls(*this, change.switches); },
                        [this](const StartCue& play) {
                            // The cue ends on a thread of the player's; its end is handled here, in
