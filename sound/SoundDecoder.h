@@ -31,9 +31,10 @@ struct DecodableSound {
 };
 
 // Opens a sound file (OpenSoundFile) and refuses, from its first bytes and header alone, one of
-// no format the decoders know, one whose header declares a sample rate no recording has or more
-// samples than follow, and one with more than MaxHeldBytes of what is not streamed. Raises
-// EMCIDeviceError naming the file.
+// no format the decoders know, one whose header declares a sample rate no recording has, an AIFF
+// that declares more samples than follow or a wave or AIFF that holds none, and one with more
+// than MaxHeldBytes of what is not streamed. A wave whose samples run past the end of the file
+// is read as holding those up to its end. Raises EMCIDeviceError naming the file.
 DecodableSound OpenDecodableSound(const std::filesystem::path& file);
 
 // Prepares the sound, the file `file`, to be streamed into the open mixer (AudioDevice), and

@@ -89,7 +89,8 @@ void WalkChunks(SDL_RWops* file, const ChunkLayout& layout, long long walkLimit,
             header.sampleRate = layout.rate(start.data() + layout.rateAt);
             header.channels = layout.channels(start.data() + layout.channelsAt);
         } else if (Named(chunk.data(), layout.samples) && length >= layout.samplesAt) {
-            header.samples = SampleData{body + layout.samplesAt, length - layout.samplesAt};
+            header.samples =
+                SampleData{body + layout.samplesAt, length - layout.samplesAt, body - 4};
         } else {
             walked += length;
         }

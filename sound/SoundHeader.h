@@ -9,8 +9,9 @@ enum class SoundFormat { Wave, Aiff, OggVorbis, OggOpus, Flac, Mp3 };
 
 // Where a wave's or an AIFF's samples lie, as its header says.
 struct SampleData {
-    long long start = 0; // the offset of the first sample
-    long long bytes = 0; // what the header says follows
+    long long start = 0;  // the offset of the first sample
+    long long bytes = 0;  // what the header says follows
+    long long sizeAt = 0; // where the header says it
 };
 
 // What a sound file's first bytes and header declare, read without decoding anything.

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -183,6 +184,60 @@ TEST_P(GoodFile, PlaysWholeToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundFile, GoodFile, testing::ValuesIn(GoodSoundFiles()), RowName);
+
+struct ShortWaveCase : NamedRow {
+    // A wave's bytes for the sound, whose header declares more sound than they hold.
+    std::function<std::string(const Samples& sound)> bytes;
+    double heldSeconds; // what the file holds of the sound
+};
+
+class WaveHoldingLessThanDeclared : public Sound,
+                                    public testing::WithParamInterface<ShortWaveCase> {};
+
+// Its sound is played exactly as far as the file holds it, once.
+TEST_P(WaveHoldingLessThanDeclared, PlaysWhatTheFileHolds) {
+    const Samples sound = TestSound(0.3, 18);
+    WriteFile(Sounds() / "right.wav", GetParam().bytes(sound));
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_TRUE(AudioIsDown());
+
+    const auto held = static_cast<ptrdiff_t>(GetParam().heldSeconds * Rate);
+    const Samples heard = Captured();
+    EXPECT_EQ(Occurrences(heard, Samples(sound.begin(), sound.begin() + held)), 1);
+    if (held < static_cast<ptrdiff_t>(sound.size())) {
+        EXPECT_EQ(Occurrences(heard, Samples(sound.begin(), sound.begin() + held + 1)), 0)
+            << "played past what the file holds";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundFile, WaveHoldingLessThanDeclared,
+    testing::Values(ShortWaveCase{"streamed_with_sizes_of_all_ones",
+                                  [](const Samples& sound) {
+                                      return WithPlaceholderSizes(WaveHeader(0, Rate),
+                                                                  Placeholder::AllOnes) +
+                                             WaveBytes(sound, Rate).substr(44);
+                                  },
+                                  0.3},
+                    ShortWaveCase{"streamed_by_sox_into_a_pipe",
+                                  [](const Samples& sound) {
+                                      return WithPlaceholderSizes(WaveHeader(0, Rate),
+                                                                  Placeholder::SoxIntoAPipe) +
+                                             WaveBytes(sound, Rate).substr(44);
+                                  },
+                                  0.3},
+                    ShortWaveCase{"cut_short",
+                                  [](const Samples& sound) {
+                                      return WaveBytes(sound, Rate).substr(0, 44 + 2 * Rate / 10);
+                                  },
+                                  0.1},
+                    ShortWaveCase{"declaring_2_gib_and_holding_a_millisecond",
+                                  [](const Samples& sound) {
+                                      return WaveHeader(0x7FFFFFF0u, Rate) +
+                                             WaveBytes(sound, Rate).substr(44, 2 * Rate / 1000);
+                                  },
+                                  0.001}),
+    RowName);
 
 struct RateCase : NamedRow {
     std::function<std::string(const Samples&)> bytes;

@@ -102,7 +102,7 @@ const BrokenSoundFile Table[] = {
      false},
     {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); },
      " is a folder, not a sound file", false},
-    // A wave cut short, or whose header promises more than follows.
+    // A wave cut short inside its header, or whose header promises samples and holds none.
     {"header_cut_after_riff",
      [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 4)); }, NotASound, false},
     {"header_cut_after_wave",
@@ -112,17 +112,6 @@ const BrokenSoundFile Table[] = {
     {"header_cut_before_data_size",
      [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 40)); }, Damaged, true},
     {"header_with_no_data", [](const fs::path& file) { WriteFile(file, WaveHeader(160, Rate)); },
-     MoreThanItHolds, false},
-    {"truncated_samples",
-     [](const fs::path& file) {
-         const std::string wave = GoodWave();
-         WriteFile(file, wave.substr(0, wave.size() - 100));
-     },
-     MoreThanItHolds, false},
-    {"huge_data_size_little_data",
-     [](const fs::path& file) {
-         WriteFile(file, WaveHeader(0x7FFFFFF0u, Rate) + std::string(16, '\x10'));
-     },
      MoreThanItHolds, false},
     // The first bytes of a format SDL_mixer knows, and nothing of it after them. SDL_mixer once
     // left the lookalike open: "RIFF" and "WAVE" are what it looks for.
@@ -169,7 +158,8 @@ const BrokenSoundFile Table[] = {
     {"aiff_at_2_hz", [](const fs::path& file) { WriteFile(file, AiffBytes(Ramp(4000), 2)); },
      ": its header declares a sample rate of 2 Hz", false},
     // Longer than a cue may be, as the file declares: two gigabytes of zeros behind a true header,
-    // taking no room on the disk; twenty minutes of 8-bit sound; a second more than a minute;
+    // taking no room on the disk; twenty minutes of 8-bit sound; a second more than a minute, and
+    // as much behind the placeholder sizes of a wave written into a pipe;
     // half a second of Ogg Vorbis that says it is sampled once a second, over an hour.
     {"sparse_2_gib_wave",
      [](const fs::path& file) {
@@ -182,6 +172,12 @@ const BrokenSoundFile Table[] = {
     {"wave_of_61_seconds",
      [](const fs::path& file) {
          WriteFile(file, WaveHeader(61 * Rate * 2, Rate));
+         fs::resize_file(file, 44 + 61 * Rate * 2);
+     },
+     LongerThanACue, true},
+    {"streamed_wave_of_61_seconds",
+     [](const fs::path& file) {
+         WriteFile(file, WithPlaceholderSizes(WaveHeader(0, Rate), Placeholder::AllOnes));
          fs::resize_file(file, 44 + 61 * Rate * 2);
      },
      LongerThanACue, true},

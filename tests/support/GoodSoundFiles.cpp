@@ -79,7 +79,7 @@ void WriteSound(const fs::path& file, const std::string& header, const Shape& sh
     std::ofstream(file, std::ios::binary | std::ios::app) << edgeBytes;
 }
 
-template <Shape shape> void MakeWave(const fs::path& file) {
+std::string WaveHeaderOf(const Shape& shape) {
     const auto frameBytes = static_cast<uint32_t>(shape.channels * shape.bits / 8);
     const auto dataBytes = static_cast<uint32_t>(GoodSoundSeconds * shape.rate) * frameBytes;
     // Past two channels or 16 bits a wave names its layout in the extensible format.
@@ -104,7 +104,17 @@ template <Shape shape> void MakeWave(const fs::path& file) {
     }
     header += "data";
     Put(header, dataBytes, 4);
-    WriteSound(file, header, shape, false);
+    return header;
+}
+
+template <Shape shape> void MakeWave(const fs::path& file) {
+    WriteSound(file, WaveHeaderOf(shape), shape, false);
+}
+
+// A minute of wave written into a pipe: its header's sizes are placeholders, far past its end.
+template <Placeholder placeholder> void MakeStreamedWave(const fs::path& file) {
+    constexpr Shape CdShape{44100, 2, 16, false};
+    WriteSound(file, WithPlaceholderSizes(WaveHeaderOf(CdShape), placeholder), CdShape, false);
 }
 
 void MakeAiff(const fs::path& file) {
@@ -141,6 +151,8 @@ const GoodSoundFile Table[] = {
     {"wave_32_bit_8_channels_48_khz", MakeWave<Shape{48000, 8, 32, false}>},
     {"wave_float_stereo_48_khz", MakeWave<Shape{48000, 2, 32, true}>},
     {"wave_float_8_channels_192_khz", MakeWave<Shape{192000, 8, 32, true}>},
+    {"wave_streamed_with_sizes_of_all_ones", MakeStreamedWave<Placeholder::AllOnes>},
+    {"wave_streamed_by_sox_into_a_pipe", MakeStreamedWave<Placeholder::SoxIntoAPipe>},
     {"aiff_16_bit_mono_44_1_khz", MakeAiff},
     {"ogg_vorbis_mono_8_khz", MakeOggVorbis},
     {"flac_16_bit_mono_8_khz", MakeFlac},
