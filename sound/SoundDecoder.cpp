@@ -46,12 +46,13 @@ void RefuseUnheardOfRates(const SoundHeader& header, const std::filesystem::path
                                  {std::llround(*rate), lowest, highest}));
 }
 
-// Only the samples of a wave or an AIFF are streamed; the rest its decoder may read whole.
+// What a decoder reads whole: of a wave or an AIFF all but its samples, and of other formats
+// their metadata.
 void RefuseWhatCannotBeStreamed(SDL_RWops* sound, const SoundHeader& header,
                                 const std::filesystem::path& file) {
-    long long held = SDL_RWsize(sound);
-    if (header.samples) {
-        held -= header.samples->bytes;
+    long long held = header.metadataBytes;
+    if (header.format == SoundFormat::Wave || header.format == SoundFormat::Aiff) {
+        held = SDL_RWsize(sound) - (header.samples ? header.samples->bytes : 0);
     }
     if (held > MaxHeldBytes) {
         //: %1 is a sound file, %2 a number of megabytes.

@@ -159,12 +159,29 @@ TEST_F(Sound, NoUsableAudioDriverIsTheDevicesFaultNotTheFiles) {
 
 class GoodFile : public Sound, public testing::WithParamInterface<GoodSoundFile> {};
 
+// Whether this process's peak memory tells what the player holds: AddressSanitizer keeps freed
+// memory aside to catch its use.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool PeakMemoryTells = false;
+#else
+constexpr bool PeakMemoryTells = true;
+#endif
+
+// What playing one cue may add to the peak of this process: SDL's and the mixer's buffers and a
+// decoder's state. A file of tens of megabytes read whole would show.
+constexpr size_t MostAddedByACue = 8u << 20;
+
 // Played through the disk driver as fast as it goes, a minute of sound takes a second or two; the
-// time between its loud ends shows the whole file was read, at its own rate.
+// time between its loud ends shows the whole file was read, at its own rate. The large files are
+// written in blocks, so that the process's peak before the cue is not theirs.
 TEST_P(GoodFile, PlaysWholeToItsEnd) {
     GetParam().make(Sounds() / "right.wav");
+    const size_t peakBefore = PeakResidentBytes();
     PlayCue(player_, SoundCue::Right);
     EXPECT_TRUE(AudioIsDown());
+    if (PeakMemoryTells) {
+        EXPECT_LT(PeakResidentBytes() - peakBefore, MostAddedByACue);
+    }
 
     const Samples capture = Captured();
     const size_t frames = capture.size() / OutputChannels;
@@ -177,10 +194,9 @@ TEST_P(GoodFile, PlaysWholeToItsEnd) {
     while (last > first && !loud(last - 1)) {
         --last;
     }
-    // From the start's edge to the end's, as the device's silence comes before the sound. SDL_mixer
-    // 2.6 leaves unplayed what its resampler still holds when a wave ends, which is more the lower
-    // the file's rate: within 70 ms.
-    EXPECT_NEAR(static_cast<double>(last - first) / Rate, GoodSoundSeconds, 0.07);
+    // From the start's edge to the end's, as the device's silence comes before the sound.
+    EXPECT_NEAR(static_cast<double>(last - first) / Rate, GoodSoundSeconds,
+                GetParam().playedWithin);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundFile, GoodFile, testing::ValuesIn(GoodSoundFiles()), RowName);

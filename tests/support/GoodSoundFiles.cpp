@@ -1,6 +1,7 @@
 #include "GoodSoundFiles.h"
 
 #include "FlacFile.h"
+#include "Mp3File.h"
 #include "OggVorbisFile.h"
 #include "SoundFiles.h"
 
@@ -133,6 +134,35 @@ void MakeOggVorbis(const fs::path& file) {
     WriteFile(file, OggVorbisBytes(sound, Rate, Rate));
 }
 
+// A minute of FLAC stored unencoded, loud edges around silence: at 192 kHz, 24 bits and two
+// channels 69 MB, at 48 kHz, 24 bits and six channels 52 MB, all of it sound that is streamed.
+template <FlacShape shape> void MakeLargeFlac(const fs::path& file) {
+    const auto frames = static_cast<uint64_t>(GoodSoundSeconds * shape.rate);
+    const auto edge = static_cast<uint64_t>(GoodSoundEdgeSeconds * shape.rate);
+    const int32_t loud = 1 << (shape.bits - 2);
+    WriteFlac(file, shape, frames,
+              [&](uint64_t frame) { return frame < edge || frame >= frames - edge ? loud : 0; });
+}
+
+// A 440 Hz tone throughout.
+void MakeOggVorbisStereo48Khz(const fs::path& file) {
+    constexpr uint32_t Rate = 48000;
+    std::vector<int16_t> sound(static_cast<size_t>(GoodSoundSeconds * Rate));
+    for (size_t i = 0; i < sound.size(); ++i) {
+        sound[i] = static_cast<int16_t>(
+            8000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / Rate));
+    }
+    WriteFile(file, OggVorbisBytes(sound, Rate, Rate, 2));
+}
+
+void MakeMp3(const fs::path& file) {
+    constexpr auto Frames = static_cast<uint64_t>(GoodSoundSeconds * Mp3Rate / Mp3FrameSamples);
+    const auto edge =
+        static_cast<uint64_t>(std::ceil(GoodSoundEdgeSeconds * Mp3Rate / Mp3FrameSamples));
+    AppendMp3Frames(file, Frames,
+                    [&](uint64_t frame) { return frame < edge || frame >= Frames - edge; });
+}
+
 void MakeFlac(const fs::path& file) {
     constexpr uint32_t Rate = 8000;
     constexpr auto Edge = static_cast<size_t>(GoodSoundEdgeSeconds * Rate);
@@ -156,6 +186,12 @@ const GoodSoundFile Table[] = {
     {"aiff_16_bit_mono_44_1_khz", MakeAiff},
     {"ogg_vorbis_mono_8_khz", MakeOggVorbis},
     {"flac_16_bit_mono_8_khz", MakeFlac},
+    {"flac_16_bit_stereo_48_khz", MakeLargeFlac<FlacShape{48000, 2, 16}>},
+    {"flac_24_bit_stereo_192_khz", MakeLargeFlac<FlacShape{192000, 2, 24}>},
+    {"flac_24_bit_6_channels_48_khz", MakeLargeFlac<FlacShape{48000, 6, 24}>},
+    // Up to 80 ms short at the end, and an MP3 also its last granule's 12 ms of overlap.
+    {"ogg_vorbis_stereo_48_khz", MakeOggVorbisStereo48Khz, 0.09},
+    {"mp3_stereo_48_khz", MakeMp3, 0.1},
 };
 
 } // namespace

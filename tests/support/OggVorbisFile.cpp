@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vorbis/vorbisenc.h>
 
 namespace {
@@ -60,15 +61,19 @@ void WritePackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& 
 } // namespace
 
 std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
-                           uint32_t declaredRate) {
+                           uint32_t declaredRate, int channels, size_t commentBytes) {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, static_cast<long>(rate), 0.1f) != 0) {
+    if (vorbis_encode_init_vbr(&info, channels, static_cast<long>(rate), 0.1f) != 0) {
         vorbis_info_clear(&info);
         throw std::invalid_argument("the Vorbis encoder does not take this rate");
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
+    if (commentBytes > 0) {
+        const std::string text(commentBytes, 'x');
+        vorbis_comment_add_tag(&comment, "COMMENT", text.c_str());
+    }
     vorbis_dsp_state dsp;
     vorbis_analysis_init(&dsp, &info);
     vorbis_block block;
@@ -99,8 +104,10 @@ std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
     for (size_t at = 0; at < samples.size(); at += Block) {
         const size_t count = std::min(Block, samples.size() - at);
         float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-        for (size_t i = 0; i < count; ++i) {
-            buffer[0][i] = static_cast<float>(samples[at + i]) / 32768.0f;
+        for (int channel = 0; channel < channels; ++channel) {
+            for (size_t i = 0; i < count; ++i) {
+                buffer[channel][i] = static_cast<float>(samples[at + i]) / 32768.0f;
+            }
         }
         vorbis_analysis_wrote(&dsp, static_cast<int>(count));
         WritePackets(dsp, block, stream, page, append);
