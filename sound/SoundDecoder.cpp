@@ -2,7 +2,7 @@
 
 #include "AudioLayerError.h"
 #include "EMCIDeviceError.h"
-#include "WaveSizeCut.h"
+#include "SoundFileView.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -146,6 +146,12 @@ DecodableSound OpenDecodableSound(const std::filesystem::path& file) {
         sound = PlayWhatTheFileHolds(std::move(sound), *header->samples, header->format, file);
     }
     RefuseWhatCannotBeStreamed(sound.get(), *header, file);
+    if (header->format == SoundFormat::Mp3 && header->metadataBytes > 0) {
+        sound = SkipLeadingTags(std::move(sound), header->metadataBytes);
+        if (!sound) {
+            CannotPlay(file, AudioLayerError());
+        }
+    }
     return {std::move(sound), header->format};
 }
 

@@ -35,7 +35,8 @@ struct DecodableSound {
 // no format the decoders know, one whose header declares a sample rate no recording has, an AIFF
 // that declares more samples than follow or a wave or AIFF that holds none, and one with more
 // than MaxHeldBytes of what is not streamed. A wave whose samples run past the end of the file
-// is read as holding those up to its end. Raises EMCIDeviceError naming the file.
+// is read as holding those up to its end, and an MP3 from its first frame on, after its tags.
+// Raises EMCIDeviceError naming the file.
 DecodableSound OpenDecodableSound(const std::filesystem::path& file);
 
 // Prepares the sound, the file `file`, to be streamed into the open mixer (AudioDevice), and

@@ -10,9 +10,11 @@
 #include "SoundFixture.h"
 #include "SoundFolders.h"
 #include "TMediaPlayer.h"
+#include "TaggedSoundFiles.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
@@ -200,6 +202,30 @@ TEST_P(GoodFile, PlaysWholeToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundFile, GoodFile, testing::ValuesIn(GoodSoundFiles()), RowName);
+
+struct ReadWholeCase : NamedRow {
+    void (*make)(const fs::path& file, uint32_t readWhole);
+};
+
+class AtTheBound : public Sound, public testing::WithParamInterface<ReadWholeCase> {};
+
+// Exactly as much as may be read whole, tags and headers counted to the byte: the sound plays.
+// One byte more is refused (BrokenSoundFiles).
+TEST_P(AtTheBound, Plays) {
+    GetParam().make(Sounds() / "right.wav", MostReadWhole);
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_TRUE(AudioIsDown());
+    const Samples heard = Captured();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                            [](int16_t sample) { return std::abs(sample) > 1000; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundFile, AtTheBound,
+                         testing::Values(ReadWholeCase{"wave", WriteWaveReadingWhole},
+                                         ReadWholeCase{"aiff", WriteAiffReadingWhole},
+                                         ReadWholeCase{"flac", WriteFlacReadingWhole},
+                                         ReadWholeCase{"mp3", WriteMp3ReadingWhole}),
+                         RowName);
 
 struct ShortWaveCase : NamedRow {
     // A wave's bytes for the sound, whose header declares more sound than they hold.

@@ -1,13 +1,12 @@
 #include "BrokenSoundFiles.h"
 
 #include "FlacFile.h"
-#include "Mp3File.h"
 #include "OggVorbisFile.h"
 #include "SoundFiles.h"
 #include "SystemBrokenSoundFiles.h"
+#include "TaggedSoundFiles.h"
 
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -65,78 +64,6 @@ void MakeTwentyMinutesOf8Bit(const fs::path& file) {
     header[34] = 8;                                        // eight bits a sample
     WriteFile(file, header);
     fs::resize_file(file, header.size() + Bytes);
-}
-
-// The most a decoder may read whole, as the player counts it: 16 MB.
-constexpr uint32_t MostReadWhole = 16u << 20;
-
-// Writes `start`, then `zeros` zero bytes that take no room on the disk, then `end`.
-void WriteAroundZeros(const fs::path& file, const std::string& start, uint64_t zeros,
-                      const std::string& end) {
-    WriteFile(file, start);
-    fs::resize_file(file, start.size() + zeros);
-    std::ofstream(file, std::ios::binary | std::ios::app) << end;
-}
-
-std::string BigEndian32(uint32_t value) {
-    std::string bytes;
-    for (int i = 3; i >= 0; --i) {
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-    }
-    return bytes;
-}
-
-std::string LittleEndian32(uint32_t value) {
-    std::string bytes = BigEndian32(value);
-    return {bytes.rbegin(), bytes.rend()};
-}
-
-// A wave of 10 ms after a LIST chunk of `tagBytes` zeros.
-void WriteWaveWithATag(const fs::path& file, uint32_t tagBytes) {
-    const std::string wave = GoodWave();
-    WriteAroundZeros(file, wave.substr(0, 36) + "LIST" + LittleEndian32(tagBytes), tagBytes,
-                     wave.substr(36));
-}
-
-// A wave whose chunks besides its samples, a LIST chunk among them, make 2 bytes over 16 MB.
-void MakeWaveWithATagJustOverTheBound(const fs::path& file) {
-    // RIFF, fmt and data take 44 bytes, the LIST chunk's header 8.
-    WriteWaveWithATag(file, MostReadWhole + 2 - 52);
-}
-
-// An AIFF of 10 ms whose chunks besides its samples, an annotation among them, make 2 bytes over
-// 16 MB.
-void MakeAiffWithATagJustOverTheBound(const fs::path& file) {
-    // FORM, COMM, SSND's header, offset and block size, and the ANNO chunk's header take 62 bytes.
-    constexpr uint32_t TagBytes = MostReadWhole + 2 - 62;
-    std::string aiff = AiffBytes(Ramp(80), Rate);
-    const uint32_t formBytes = static_cast<uint32_t>(aiff.size()) - 8 + 8 + TagBytes;
-    aiff.replace(4, 4, BigEndian32(formBytes));
-    WriteAroundZeros(file, aiff.substr(0, 38) + "ANNO" + BigEndian32(TagBytes), TagBytes,
-                     aiff.substr(38));
-}
-
-// A FLAC of 10 ms whose comments fill a metadata block of the largest size, 2^24 - 1 bytes: with
-// the stream info, 41 bytes over 16 MB of metadata.
-void MakeFlacWithATagJustOverTheBound(const fs::path& file) {
-    constexpr uint32_t BlockBytes = 0xFFFFFF;
-    std::string flac = FlacBytes(Ramp(80), Rate);
-    flac[4] = 0x00; // the stream info is no longer last
-    // The last block, of type 4: the comments' vendor, none, then one comment of zeros.
-    const std::string block = BigEndian32(0x84000000u | BlockBytes) + LittleEndian32(0) +
-                              LittleEndian32(1) + LittleEndian32(BlockBytes - 12) + "COMMENT=";
-    WriteAroundZeros(file, flac.substr(0, 42) + block, BlockBytes - 12 - 8, flac.substr(42));
-}
-
-// An MP3 of a quarter second after an ID3v2 tag of padding, 1 byte over 16 MB with its header.
-void MakeMp3WithATagJustOverTheBound(const fs::path& file) {
-    constexpr uint32_t TagBytes = MostReadWhole + 1 - 10;
-    std::string header("ID3\x04\x00\x00", 6); // version 2.4, no flags
-    for (int shift = 21; shift >= 0; shift -= 7) {
-        header.push_back(static_cast<char>((TagBytes >> shift) & 0x7Fu)); // 7 bits a byte
-    }
-    WriteAroundZeros(file, header, TagBytes, "");
-    AppendMp3Frames(file, 10, [](uint64_t) { return true; });
 }
 
 // A FLAC of 10 ms whose stream info is followed by `block`, its last metadata block.
@@ -248,17 +175,21 @@ const BrokenSoundFile Table[] = {
     // A tag of two gigabytes before the samples, which the decoder would read whole; sparse, so
     // that it takes no room on the disk.
     {"sparse_wave_with_a_2_gib_tag",
-     [](const fs::path& file) { WriteWaveWithATag(file, 0x80000000u); }, TooLarge, false},
+     [](const fs::path& file) { WriteWaveReadingWhole(file, 0x80000000u + 52); }, TooLarge, false},
     // In each format, just more than 16 MB of what its decoder reads whole: tags, comments.
-    {"wave_with_a_tag_just_over_16_mb", MakeWaveWithATagJustOverTheBound, TooLarge, false},
-    {"aiff_with_a_tag_just_over_16_mb", MakeAiffWithATagJustOverTheBound, TooLarge, false},
-    {"flac_with_a_tag_just_over_16_mb", MakeFlacWithATagJustOverTheBound, TooLarge, false},
+    {"wave_with_a_tag_just_over_16_mb",
+     [](const fs::path& file) { WriteWaveReadingWhole(file, MostReadWhole + 2); }, TooLarge, false},
+    {"aiff_with_a_tag_just_over_16_mb",
+     [](const fs::path& file) { WriteAiffReadingWhole(file, MostReadWhole + 2); }, TooLarge, false},
+    {"flac_with_a_tag_just_over_16_mb",
+     [](const fs::path& file) { WriteFlacReadingWhole(file, MostReadWhole + 1); }, TooLarge, false},
     {"ogg_with_a_comment_just_over_16_mb",
      [](const fs::path& file) {
          WriteFile(file, OggVorbisBytes(Ramp(4000), Rate, Rate, 1, MostReadWhole));
      },
      TooLarge, false},
-    {"mp3_with_a_tag_just_over_16_mb", MakeMp3WithATagJustOverTheBound, TooLarge, false},
+    {"mp3_with_a_tag_just_over_16_mb",
+     [](const fs::path& file) { WriteMp3ReadingWhole(file, MostReadWhole + 1); }, TooLarge, false},
 };
 
 } // namespace

@@ -163,6 +163,19 @@ void MakeMp3(const fs::path& file) {
                     [&](uint64_t frame) { return frame < edge || frame >= Frames - edge; });
 }
 
+// A minute of MP3 after a tag of a megabyte, such as a cover picture: its decoder would count
+// the tag as 26 s more of sound.
+void MakeMp3AfterATag(const fs::path& file) {
+    constexpr uint32_t TagBytes = 1u << 20;
+    std::string tag("ID3\x04\x00\x00", 6); // version 2.4, no flags
+    for (int shift = 21; shift >= 0; shift -= 7) {
+        tag.push_back(static_cast<char>((TagBytes >> shift) & 0x7Fu)); // 7 bits a byte
+    }
+    WriteFile(file, tag);
+    fs::resize_file(file, tag.size() + TagBytes); // padding: zeros
+    MakeMp3(file);
+}
+
 void MakeFlac(const fs::path& file) {
     constexpr uint32_t Rate = 8000;
     constexpr auto Edge = static_cast<size_t>(GoodSoundEdgeSeconds * Rate);
@@ -192,6 +205,7 @@ const GoodSoundFile Table[] = {
     // Up to 80 ms short at the end, and an MP3 also its last granule's 12 ms of overlap.
     {"ogg_vorbis_stereo_48_khz", MakeOggVorbisStereo48Khz, 0.09},
     {"mp3_stereo_48_khz", MakeMp3, 0.1},
+    {"mp3_stereo_48_khz_after_a_tag_of_a_megabyte", MakeMp3AfterATag, 0.1},
 };
 
 } // namespace
