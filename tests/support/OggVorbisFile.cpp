@@ -41,6 +41,26 @@ void DeclareRate(std::string& stream, uint32_t rate) {
     }
 }
 
+void PutLittleEndian32(std::string& bytes, size_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    }
+}
+
+// A Vorbis comment header of no vendor and one comment of `bytes` bytes, packed here: libvorbis
+// packs it a byte at a time into a buffer that grows 256 bytes at a time, which AddressSanitizer
+// copies whole on every growth.
+std::string CommentHeader(size_t bytes) {
+    std::string packet = "\x03vorbis";
+    PutLittleEndian32(packet, 0); // the vendor's name
+    PutLittleEndian32(packet, 1); // one comment
+    PutLittleEndian32(packet, bytes);
+    packet += "COMMENT=";
+    packet.append(bytes - 8, 'x');
+    packet.push_back('\x01'); // the framing bit
+    return packet;
+}
+
 // Encodes what the encoder holds so far into pages, and appends each page that is full.
 template <typename Append>
 void WritePackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
@@ -70,10 +90,6 @@ std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
     }
     vorbis_comment comment;
     vorbis_comment_init(&comment);
-    if (commentBytes > 0) {
-        const std::string text(commentBytes, 'x');
-        vorbis_comment_add_tag(&comment, "COMMENT", text.c_str());
-    }
     vorbis_dsp_state dsp;
     vorbis_analysis_init(&dsp, &info);
     vorbis_block block;
@@ -92,6 +108,12 @@ std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
     ogg_packet comments;
     ogg_packet codebooks;
     vorbis_analysis_headerout(&dsp, &comment, &identification, &comments, &codebooks);
+    std::string longComments;
+    if (commentBytes > 0) {
+        longComments = CommentHeader(commentBytes);
+        comments.packet = reinterpret_cast<unsigned char*>(longComments.data());
+        comments.bytes = static_cast<long>(longComments.size());
+    }
     ogg_stream_packetin(&stream, &identification);
     ogg_stream_packetin(&stream, &comments);
     ogg_stream_packetin(&stream, &codebooks);
