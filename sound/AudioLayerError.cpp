@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 bool AudioLayerRanOutOfMemory() {
     // SDL's own words for it, in English whatever the language.
@@ -64,11 +65,13 @@ std::optional<std::string> UnreachedSoundServer(std::string_view driver) {
     if (!first || SameDriver(*first, driver)) {
         return std::nullopt;
     }
-    if (*first == "pulseaudio") {
-        return "PulseAudio";
+    // SDL's sound-server drivers, by the names their makers give the servers.
+    static constexpr std::pair<std::string_view, std::string_view> Servers[] = {
+        {"pulseaudio", "PulseAudio"}, {"pipewire", "PipeWire"}, {"jack", "JACK"}};
+    for (const auto& [sdlName, name] : Servers) {
+        if (*first == sdlName) {
+            return std::string(name);
+        }
     }
-    if (*first == "pipewire") {
-        return "PipeWire";
-    }
-    return first;
+    return std::nullopt;
 }

@@ -13,7 +13,8 @@ Reason AudioLayerError();
 // SDL's latest error is that memory ran out.
 bool AudioLayerRanOutOfMemory();
 
-// The sound server SDL tried first, by its makers' name (PulseAudio, PipeWire, or SDL's name for
-// another driver), when SDL found it unreachable and went on to `driver`, the one it is using;
-// none when `driver` is the first SDL tried. Where SDL_AUDIODRIVER names drivers, SDL tries those.
+// The sound server SDL tried first, by its makers' name (PulseAudio, PipeWire, JACK), when SDL
+// found it unreachable and went on to `driver`, the one it is using; none when `driver` is the
+// first SDL tried or that is no sound server. Where SDL_AUDIODRIVER names drivers, SDL tries
+// those.
 std::optional<std::string> UnreachedSoundServer(std::string_view driver);
