@@ -169,6 +169,11 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
         <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
         <translation>die Datei ist beschädigt, oder ihr Ton ist von einer Art, die sich nicht abspielen lässt</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server (%1) cannot be reached</source>
+        <extracomment>%1 is the name of the desktop&apos;s sound server, such as PulseAudio or PipeWire.</extracomment>
+        <translation>Der Sound-Server des Desktops (%1) ist nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

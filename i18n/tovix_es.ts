@@ -167,6 +167,11 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
         <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
         <translation>el archivo está dañado, o su sonido es de un tipo que no se puede reproducir</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server (%1) cannot be reached</source>
+        <extracomment>%1 is the name of the desktop&apos;s sound server, such as PulseAudio or PipeWire.</extracomment>
+        <translation>No se puede conectar con el servidor de sonido del escritorio (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -169,6 +169,11 @@ Lancé sans option, il ouvre sa fenêtre, où se font tous les réglages du jeu.
         <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
         <translation>le fichier est endommagé, ou son son est d&apos;un type qui ne peut pas être joué</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server (%1) cannot be reached</source>
+        <extracomment>%1 is the name of the desktop&apos;s sound server, such as PulseAudio or PipeWire.</extracomment>
+        <translation>Le serveur de son du bureau (%1) est injoignable</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -167,6 +167,11 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
         <translation>il file è danneggiato, oppure il suo suono è di un tipo che non si può riprodurre</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server (%1) cannot be reached</source>
+        <extracomment>%1 is the name of the desktop&apos;s sound server, such as PulseAudio or PipeWire.</extracomment>
+        <translation>Il server audio del desktop (%1) non è raggiungibile</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

@@ -167,6 +167,11 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
         <translation>het bestand is beschadigd, of het geluid is van een soort die niet kan worden afgespeeld</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server (%1) cannot be reached</source>
+        <extracomment>%1 is the name of the desktop&apos;s sound server, such as PulseAudio or PipeWire.</extracomment>
+        <translation>De geluidsserver van het bureaublad (%1) is niet bereikbaar</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

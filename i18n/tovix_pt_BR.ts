@@ -167,6 +167,11 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <extracomment>The reason after &quot;Cannot play %1: &quot;, whatever the decoder found wrong in the file.</extracomment>
         <translation>o arquivo está danificado, ou o som é de um tipo que não pode ser tocado</translation>
     </message>
+    <message>
+        <source>The desktop&apos;s sound server (%1) cannot be reached</source>
+        <extracomment>%1 is the name of the desktop&apos;s sound server, such as PulseAudio or PipeWire.</extracomment>
+        <translation>Não é possível conectar ao servidor de som da área de trabalho (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>

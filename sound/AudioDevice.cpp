@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,7 +23,16 @@ AudioDevice::AudioDevice() {
         Reason reason = AudioLayerError();
         const char* driver = SDL_GetCurrentAudioDriver();
         std::string device = driver != nullptr ? driver : "";
+        const std::optional<std::string> server = UnreachedSoundServer(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The driver SDL fell back on is not what the desktop plays through, and its reason
+        // tells a parent nothing to act on.
+        if (server) {
+            //: %1 is the name of the desktop's sound server, such as PulseAudio or PipeWire.
+            throw EMCIDeviceError(
+                SOUND_TEXT("Sound", "The desktop's sound server (%1) cannot be reached"), *server,
+                "");
+        }
         //: %1 is the name of the kind of sound device, such as pulseaudio or alsa, %2 the audio
         //: layer's reason.
         throw EMCIDeviceError(SOUND_TEXT("Sound", "The sound device (%1) cannot be opened: %2"),

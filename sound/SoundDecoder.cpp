@@ -2,11 +2,13 @@
 
 #include "AudioLayerError.h"
 #include "EMCIDeviceError.h"
+#include "SoundFileView.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -44,26 +46,44 @@ void RefuseUnheardOfRates(const SoundHeader& header, const std::filesystem::path
                                  {std::llround(*rate), lowest, highest}));
 }
 
-// A wave or an AIFF whose samples end before its header says is a broken file, not a shorter
-// sound; and only its samples are streamed, the rest its decoder may read whole.
+// What a decoder reads whole: of a wave or an AIFF all but its samples, and of other formats
+// their metadata.
 void RefuseWhatCannotBeStreamed(SDL_RWops* sound, const SoundHeader& header,
                                 const std::filesystem::path& file) {
-    const long long size = SDL_RWsize(sound);
-    long long held = size;
-    if (header.samples) {
-        const long long following = std::max(0LL, size - header.samples->start);
-        if (header.samples->bytes > following) {
-            //: The reason after "Cannot play %1: ".
-            CannotPlay(file, Reason::Own(SOUND_TEXT(
-                                 "Sound", "its header declares more sound than the file holds")));
-        }
-        held -= header.samples->bytes;
+    long long held = header.metadataBytes;
+    if (header.format == SoundFormat::Wave || header.format == SoundFormat::Aiff) {
+        held = SDL_RWsize(sound) - (header.samples ? header.samples->bytes : 0);
     }
     if (held > MaxHeldBytes) {
         //: %1 is a sound file, %2 a number of megabytes.
         throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is too large to play: over %2 MB"),
                               file.string(), std::to_string(MaxHeldBytes >> 20));
     }
+}
+
+// A wave whose samples run past the end of its file, as a writer that could not seek back leaves
+// it or as a copy cut short does, plays what the file holds: its sizes are cut to the file's
+// before its decoder, or the one-minute rule, reads them. An AIFF states its length a second
+// time, in frames, so one that promises more than follows stays refused, as does any file that
+// holds no sample at all.
+SoundFile PlayWhatTheFileHolds(SoundFile sound, SampleData& samples, SoundFormat format,
+                               const std::filesystem::path& file) {
+    const long long following = std::max(0LL, SDL_RWsize(sound.get()) - samples.start);
+    if (samples.bytes <= following) {
+        return sound;
+    }
+    if (format != SoundFormat::Wave || following == 0) {
+        //: The reason after "Cannot play %1: ".
+        CannotPlay(file, Reason::Own(SOUND_TEXT(
+                             "Sound", "its header declares more sound than the file holds")));
+    }
+    samples.bytes = following;
+    SoundFile cut =
+        CutWaveSizes(std::move(sound), samples.sizeAt, static_cast<uint32_t>(following));
+    if (!cut) {
+        CannotPlay(file, AudioLayerError());
+    }
+    return cut;
 }
 
 Reason Damaged() {
@@ -106,7 +126,7 @@ void MusicDeleter::operator()(Mix_Music* music) const {
 
 DecodableSound OpenDecodableSound(const std::filesystem::path& file) {
     SoundFile sound = OpenSoundFile(file);
-    const auto header = ReadSoundHeader(sound.get(), MaxHeldBytes);
+    auto header = ReadSoundHeader(sound.get(), MaxHeldBytes);
     if (!header) {
         //: %1 is a sound file.
         throw EMCIDeviceError(SOUND_TEXT("Sound", "%1 is not a wave, AIFF, Ogg, FLAC or MP3 file"),
@@ -122,7 +142,16 @@ DecodableSound OpenDecodableSound(const std::filesystem::path& file) {
     if (header->channels && (*header->channels < 1 || *header->channels > MostChannels)) {
         CannotPlay(file, Damaged());
     }
+    if (header->samples) {
+        sound = PlayWhatTheFileHolds(std::move(sound), *header->samples, header->format, file);
+    }
     RefuseWhatCannotBeStreamed(sound.get(), *header, file);
+    if (header->format == SoundFormat::Mp3 && header->metadataBytes > 0) {
+        sound = SkipLeadingTags(std::move(sound), header->metadataBytes);
+        if (!sound) {
+            CannotPlay(file, AudioLayerError());
+        }
+    }
     return {std::move(sound), header->format};
 }
 

@@ -15,10 +15,11 @@ struct MusicDeleter {
 // with the sound's length or shape.
 using Music = std::unique_ptr<Mix_Music, MusicDeleter>;
 
-// The most a decoder may hold of a file at once. The samples of a wave or an AIFF are streamed;
-// everything else in a file, such as its tags, and the whole of a compressed file, may be read
-// whole by its decoder, so it is refused when larger: a minute of Ogg, MP3 or FLAC at 48 kHz in
-// stereo is well below this.
+// The most a decoder may read of a file whole. The sound itself is streamed in every format;
+// what each decoder reads whole is counted apart: of a wave or an AIFF every chunk but its
+// samples, of a FLAC its metadata blocks, of an Ogg its stream's header packets (its comments
+// among them), of an MP3 the ID3v2 tags at its start. A file with more of these, such as a cover
+// picture of many megabytes, is refused; its sound may be of any size up to a minute.
 inline constexpr long long MaxHeldBytes = 16LL << 20;
 
 // The longest sound a cue may be: the window waits for a cue's end, and a child with it.
@@ -31,9 +32,11 @@ struct DecodableSound {
 };
 
 // Opens a sound file (OpenSoundFile) and refuses, from its first bytes and header alone, one of
-// no format the decoders know, one whose header declares a sample rate no recording has or more
-// samples than follow, and one with more than MaxHeldBytes of what is not streamed. Raises
-// EMCIDeviceError naming the file.
+// no format the decoders know, one whose header declares a sample rate no recording has, an AIFF
+// that declares more samples than follow or a wave or AIFF that holds none, and one with more
+// than MaxHeldBytes of what is not streamed. A wave whose samples run past the end of the file
+// is read as holding those up to its end, and an MP3 from its first frame on, after its tags.
+// Raises EMCIDeviceError naming the file.
 DecodableSound OpenDecodableSound(const std::filesystem::path& file);
 
 // Prepares the sound, the file `file`, to be streamed into the open mixer (AudioDevice), and

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -89,7 +90,8 @@ void WalkChunks(SDL_RWops* file, const ChunkLayout& layout, long long walkLimit,
             header.sampleRate = layout.rate(start.data() + layout.rateAt);
             header.channels = layout.channels(start.data() + layout.channelsAt);
         } else if (Named(chunk.data(), layout.samples) && length >= layout.samplesAt) {
-            header.samples = SampleData{body + layout.samplesAt, length - layout.samplesAt};
+            header.samples =
+                SampleData{body + layout.samplesAt, length - layout.samplesAt, body - 4};
         } else {
             walked += length;
         }
@@ -127,7 +129,56 @@ void WalkFlacMetadata(SDL_RWops* file, long long walkLimit, SoundHeader& header)
             header.channels = (info[12] >> 1 & 7) + 1;
         }
         walked += static_cast<long long>(block.size()) + length;
+        header.metadataBytes = walked;
         if (SDL_RWseek(file, body + length, RW_SEEK_SET) < 0) {
+            return;
+        }
+    }
+}
+
+// Walks the pages of an Ogg file's first logical stream until `packets` packets have ended, or
+// until `walkLimit` bytes of them lie behind, counting the packets' bytes: the decoders read a
+// stream's header packets whole (Vorbis has three, the second its comments; Opus two, the second
+// its tags). A page is 27 bytes, then its table of segment lengths; a segment shorter than 255
+// ends a packet.
+void WalkOggHeaders(SDL_RWops* file, int packets, long long walkLimit, SoundHeader& header) {
+    std::optional<uint32_t> stream;
+    std::array<unsigned char, 27> page{};
+    std::array<unsigned char, 255> segments{};
+    while (packets > 0 && header.metadataBytes <= walkLimit &&
+           Read(file, page.data(), page.size()) && Named(page.data(), "OggS") &&
+           Read(file, segments.data(), page[26])) {
+        const uint32_t serial = LittleEndian(page.data() + 14);
+        stream = stream.value_or(serial);
+        long long body = 0;
+        for (size_t i = 0; i < page[26]; ++i) {
+            body += segments[i];
+            if (serial == *stream) {
+                header.metadataBytes += segments[i];
+                packets -= segments[i] < 255 ? 1 : 0;
+            }
+        }
+        if (SDL_RWseek(file, body, RW_SEEK_CUR) < 0) {
+            return;
+        }
+    }
+}
+
+// Walks the ID3v2 tags at the start of an MP3, counting their bytes: a 10-byte header whose last
+// four bytes hold the size after it in 7 bits each, then the tag, then a 10-byte footer when the
+// header's flags say so.
+void WalkId3Tags(SDL_RWops* file, long long walkLimit, SoundHeader& header) {
+    std::array<unsigned char, 10> tag{};
+    while (header.metadataBytes <= walkLimit && Read(file, tag.data(), tag.size()) &&
+           Named(tag.data(), "ID3")) {
+        long long size = 0;
+        for (size_t i = 6; i < 10; ++i) {
+            size = size << 7 | (tag[i] & 0x7F);
+        }
+        const bool footer = (tag[5] & 0x10) != 0;
+        size += footer ? 10 : 0;
+        header.metadataBytes += static_cast<long long>(tag.size()) + size;
+        if (SDL_RWseek(file, size, RW_SEEK_CUR) < 0) {
             return;
         }
     }
@@ -149,7 +200,10 @@ std::optional<SoundHeader> ReadHeader(SDL_RWops* file, long long walkLimit) {
         SDL_RWseek(file, 12, RW_SEEK_SET);
         WalkChunks(file, AiffChunks, walkLimit, header);
     } else if (has(0, "OggS")) {
-        header.format = has(28, "OpusHead") ? SoundFormat::OggOpus : SoundFormat::OggVorbis;
+        const bool opus = has(28, "OpusHead");
+        header.format = opus ? SoundFormat::OggOpus : SoundFormat::OggVorbis;
+        SDL_RWseek(file, 0, RW_SEEK_SET);
+        WalkOggHeaders(file, opus ? 2 : 3, walkLimit, header);
     } else if (has(0, "fLaC")) {
         header.format = SoundFormat::Flac;
         SDL_RWseek(file, 4, RW_SEEK_SET);
@@ -157,6 +211,8 @@ std::optional<SoundHeader> ReadHeader(SDL_RWops* file, long long walkLimit) {
     } else if (has(0, "ID3") || (read >= 2 && start[0] == 0xFF && (start[1] & 0xE6) == 0xE2)) {
         // A tag, or the sync of an MPEG audio frame of layer III.
         header.format = SoundFormat::Mp3;
+        SDL_RWseek(file, 0, RW_SEEK_SET);
+        WalkId3Tags(file, walkLimit, header);
     } else {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // The player's cases that rest on Linux's own ways: the loader's words for a module it cannot load,
 // the process's signals, and the system's words for a broken symbolic link.
 #include "EMCIDeviceError.h"
+#include "Environment.h"
 #include "NamedRow.h"
 #include "PlayCue.h"
 #include "SoundCue.h"
@@ -144,6 +145,70 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenLinkCase{"looping",
                                    [](const fs::path& link) { fs::create_symlink(link, link); },
                                    "Too many levels of symbolic links"}),
+    RowName);
+
+// Points PulseAudio's clients at a server that is not there, for as long as it lives.
+class GoneServer {
+public:
+    explicit GoneServer(const fs::path& folder) {
+        SetEnvironment("PULSE_SERVER", "unix:" + (folder / "no-server").string());
+    }
+    ~GoneServer() { UnsetEnvironment("PULSE_SERVER"); }
+    GoneServer(const GoneServer&) = delete;
+    GoneServer& operator=(const GoneServer&) = delete;
+};
+
+struct DeviceCase : NamedRow {
+    const char* drivers; // SDL_AUDIODRIVER: the drivers SDL tries, in turn
+    const char* wording;
+    const char* named;  // what the wording's %1 names
+    bool driversReason; // whether the text goes on with the failing driver's reason
+};
+
+class DeviceFailure : public Sound, public testing::WithParamInterface<DeviceCase> {};
+
+// The sound server gone, SDL goes on to the next driver, here the disk driver, which fails too:
+// the box names the server the desktop plays through, not the driver SDL fell back on. A first
+// driver that fails to open is named with its own reason.
+TEST_P(DeviceFailure, NamesTheFirstDriverSdlTried) {
+    WriteWave(Sounds() / "right.wav", TestSound(0.05, 20));
+    const GoneServer server(temp_.Path());
+    SetEnvironment("SDL_AUDIODRIVER", GetParam().drivers);
+    SetEnvironment("SDL_DISKAUDIOFILE", (temp_.Path() / "no-folder" / "heard.raw").string());
+    try {
+        PlayCue(player_, SoundCue::Right);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EMCIDeviceError& error) {
+        EXPECT_EQ(error.Wording(), GetParam().wording);
+        EXPECT_EQ(error.Message([](const std::string& english) { return english; }), error.what());
+        const std::string text = error.what();
+        const std::string start = Reason::Fill(GetParam().wording, {GetParam().named, ""});
+        if (GetParam().driversReason) {
+            EXPECT_EQ(text.rfind(start, 0), 0u) << text;
+            EXPECT_NE(text.find("no-folder"), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text, start);
+        }
+    }
+    EXPECT_FALSE(player_.IsOpen());
+    EXPECT_TRUE(AudioIsDown());
+
+    NextCapture();
+    const Samples sound = TestSound(0.05, 21);
+    WriteWave(Sounds() / "wrong.wav", sound);
+    PlayCue(player_, SoundCue::Wrong);
+    EXPECT_EQ(Occurrences(Captured(), sound), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sound, DeviceFailure,
+    testing::Values(
+        DeviceCase{"pulseaudio_gone", "pulseaudio,disk",
+                   "The desktop's sound server (%1) cannot be reached", "PulseAudio", false},
+        DeviceCase{"unknown_driver_then_pulseaudio_gone", "no-such-driver,PulseAudio,disk",
+                   "The desktop's sound server (%1) cannot be reached", "PulseAudio", false},
+        DeviceCase{"the_first_driver_failing", "disk,pulseaudio",
+                   "The sound device (%1) cannot be opened: %2", "disk", true}),
     RowName);
 
 } // namespace

@@ -10,10 +10,13 @@
 #include "SoundFixture.h"
 #include "SoundFolders.h"
 #include "TMediaPlayer.h"
+#include "TaggedSoundFiles.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -158,12 +161,29 @@ TEST_F(Sound, NoUsableAudioDriverIsTheDevicesFaultNotTheFiles) {
 
 class GoodFile : public Sound, public testing::WithParamInterface<GoodSoundFile> {};
 
+// Whether this process's peak memory tells what the player holds: AddressSanitizer keeps freed
+// memory aside to catch its use.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool PeakMemoryTells = false;
+#else
+constexpr bool PeakMemoryTells = true;
+#endif
+
+// What playing one cue may add to the peak of this process: SDL's and the mixer's buffers and a
+// decoder's state. A file of tens of megabytes read whole would show.
+constexpr size_t MostAddedByACue = 8u << 20;
+
 // Played through the disk driver as fast as it goes, a minute of sound takes a second or two; the
-// time between its loud ends shows the whole file was read, at its own rate.
+// time between its loud ends shows the whole file was read, at its own rate. The large files are
+// written in blocks, so that the process's peak before the cue is not theirs.
 TEST_P(GoodFile, PlaysWholeToItsEnd) {
     GetParam().make(Sounds() / "right.wav");
+    const size_t peakBefore = PeakResidentBytes();
     PlayCue(player_, SoundCue::Right);
     EXPECT_TRUE(AudioIsDown());
+    if (PeakMemoryTells) {
+        EXPECT_LT(PeakResidentBytes() - peakBefore, MostAddedByACue);
+    }
 
     const Samples capture = Captured();
     const size_t frames = capture.size() / OutputChannels;
@@ -176,13 +196,90 @@ TEST_P(GoodFile, PlaysWholeToItsEnd) {
     while (last > first && !loud(last - 1)) {
         --last;
     }
-    // From the start's edge to the end's, as the device's silence comes before the sound. SDL_mixer
-    // 2.6 leaves unplayed what its resampler still holds when a wave ends, which is more the lower
-    // the file's rate: within 70 ms.
-    EXPECT_NEAR(static_cast<double>(last - first) / Rate, GoodSoundSeconds, 0.07);
+    // From the start's edge to the end's, as the device's silence comes before the sound.
+    EXPECT_NEAR(static_cast<double>(last - first) / Rate, GoodSoundSeconds,
+                GetParam().playedWithin);
 }
 
 INSTANTIATE_TEST_SUITE_P(SoundFile, GoodFile, testing::ValuesIn(GoodSoundFiles()), RowName);
+
+struct ReadWholeCase : NamedRow {
+    void (*make)(const fs::path& file, uint32_t readWhole);
+};
+
+class AtTheBound : public Sound, public testing::WithParamInterface<ReadWholeCase> {};
+
+// Exactly as much as may be read whole, tags and headers counted to the byte: the sound plays.
+// One byte more is refused (BrokenSoundFiles).
+TEST_P(AtTheBound, Plays) {
+    GetParam().make(Sounds() / "right.wav", MostReadWhole);
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_TRUE(AudioIsDown());
+    const Samples heard = Captured();
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(),
+                            [](int16_t sample) { return std::abs(sample) > 1000; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundFile, AtTheBound,
+                         testing::Values(ReadWholeCase{"wave", WriteWaveReadingWhole},
+                                         ReadWholeCase{"aiff", WriteAiffReadingWhole},
+                                         ReadWholeCase{"flac", WriteFlacReadingWhole},
+                                         ReadWholeCase{"mp3", WriteMp3ReadingWhole}),
+                         RowName);
+
+struct ShortWaveCase : NamedRow {
+    // A wave's bytes for the sound, whose header declares more sound than they hold.
+    std::function<std::string(const Samples& sound)> bytes;
+    double heldSeconds; // what the file holds of the sound
+};
+
+class WaveHoldingLessThanDeclared : public Sound,
+                                    public testing::WithParamInterface<ShortWaveCase> {};
+
+// Its sound is played exactly as far as the file holds it, once.
+TEST_P(WaveHoldingLessThanDeclared, PlaysWhatTheFileHolds) {
+    const Samples sound = TestSound(0.3, 18);
+    WriteFile(Sounds() / "right.wav", GetParam().bytes(sound));
+    PlayCue(player_, SoundCue::Right);
+    EXPECT_TRUE(AudioIsDown());
+
+    const auto held = static_cast<ptrdiff_t>(GetParam().heldSeconds * Rate);
+    const Samples heard = Captured();
+    EXPECT_EQ(Occurrences(heard, Samples(sound.begin(), sound.begin() + held)), 1);
+    if (held < static_cast<ptrdiff_t>(sound.size())) {
+        EXPECT_EQ(Occurrences(heard, Samples(sound.begin(), sound.begin() + held + 1)), 0)
+            << "played past what the file holds";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SoundFile, WaveHoldingLessThanDeclared,
+    testing::Values(ShortWaveCase{"streamed_with_sizes_of_all_ones",
+                                  [](const Samples& sound) {
+                                      return WithPlaceholderSizes(WaveHeader(0, Rate),
+                                                                  Placeholder::AllOnes) +
+                                             WaveBytes(sound, Rate).substr(44);
+                                  },
+                                  0.3},
+                    ShortWaveCase{"streamed_by_sox_into_a_pipe",
+                                  [](const Samples& sound) {
+                                      return WithPlaceholderSizes(WaveHeader(0, Rate),
+                                                                  Placeholder::SoxIntoAPipe) +
+                                             WaveBytes(sound, Rate).substr(44);
+                                  },
+                                  0.3},
+                    ShortWaveCase{"cut_short",
+                                  [](const Samples& sound) {
+                                      return WaveBytes(sound, Rate).substr(0, 44 + 2 * Rate / 10);
+                                  },
+                                  0.1},
+                    ShortWaveCase{"declaring_2_gib_and_holding_a_millisecond",
+                                  [](const Samples& sound) {
+                                      return WaveHeader(0x7FFFFFF0u, Rate) +
+                                             WaveBytes(sound, Rate).substr(44, 2 * Rate / 1000);
+                                  },
+                                  0.001}),
+    RowName);
 
 struct RateCase : NamedRow {
     std::function<std::string(const Samples&)> bytes;

@@ -206,8 +206,9 @@ protected:
     int Solution() const { return form_.Quiz.CorrectAnswer(); }
 
     // A game of a wrong answer, the cheat and a right answer, whose cues fail from `failFrom` on
-    // (0 wrong, 1 cheat, 2 right), each with a box that blames the sound device; each cue returns,
-    // whatever becomes of the server, within a generous bound of its tone's few seconds.
+    // (0 wrong, 1 cheat, 2 right), each with a box that names the desktop's sound server, gone,
+    // rather than the sound card SDL tried after it; each cue returns, whatever becomes of the
+    // server, within a generous bound of its tone's few seconds.
     void PlayAGame(
         int failFrom, const std::function<void()>& afterTheFirstCue = [] {}) {
         auto timed = [this](const char* cue, const std::function<void()>& click) {
@@ -216,7 +217,7 @@ protected:
             EXPECT_LT(Clock::now() - start, std::chrono::seconds(30)) << cue;
         };
         CueGame game{failFrom, timed, afterTheFirstCue};
-        game.deviceFails = "The sound device (";
+        game.deviceFails = "The desktop's sound server (PulseAudio) cannot be reached.";
         ::PlayAGame(form_, closer_, game);
     }
 

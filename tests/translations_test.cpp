@@ -346,6 +346,19 @@ TEST(Translations, TheProgramsOwnReasonsSpeakTheBoxsLanguage) {
     }
 }
 
+// The box for a sound server that is gone names the server, by its own name, in every language.
+TEST(Translations, AGoneSoundServerIsNamedInTheBoxsLanguage) {
+    const EMCIDeviceError error("The desktop's sound server (%1) cannot be reached", "PulseAudio",
+                                "");
+    for (const char* language : ShippedLanguages) {
+        const Translations translations{QLocale(QString::fromLatin1(language))};
+        const QString text = SoundErrorBox(error);
+        EXPECT_TRUE(text.contains(QStringLiteral("(PulseAudio)")))
+            << language << ": " << text.toStdString();
+        EXPECT_NE(text.toStdString(), std::string(error.what()) + ".") << language;
+    }
+}
+
 // The numbers in the program's own words are grouped as the language groups them; English keeps
 // them as written.
 TEST(Translations, NumbersInTheProgramsOwnReasonsFollowTheLanguage) {

@@ -4,9 +4,9 @@
 #include "OggVorbisFile.h"
 #include "SoundFiles.h"
 #include "SystemBrokenSoundFiles.h"
+#include "TaggedSoundFiles.h"
 
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@ constexpr uint32_t Rate = 8000;
 constexpr const char* NotASound = " is not a wave, AIFF, Ogg, FLAC or MP3 file";
 constexpr const char* MoreThanItHolds = ": its header declares more sound than the file holds";
 constexpr const char* LongerThanACue = " lasts longer than a minute";
+constexpr const char* TooLarge = " is too large to play: over 16 MB";
 constexpr const char* Damaged =
     ": the file is damaged, or its sound is of a kind that cannot be played";
 
@@ -65,19 +66,6 @@ void MakeTwentyMinutesOf8Bit(const fs::path& file) {
     fs::resize_file(file, header.size() + Bytes);
 }
 
-// A wave of 10 ms after a LIST chunk of two gigabytes of zeros.
-void MakeWaveWithAHugeTag(const fs::path& file) {
-    constexpr uint32_t TagBytes = 0x80000000u;
-    const std::string wave = GoodWave();
-    std::string start = wave.substr(0, 36) + "LIST";
-    for (int i = 0; i < 4; ++i) {
-        start.push_back(static_cast<char>((TagBytes >> (8 * i)) & 0xFFu));
-    }
-    WriteFile(file, start);
-    fs::resize_file(file, start.size() + TagBytes);
-    std::ofstream(file, std::ios::binary | std::ios::app) << wave.substr(36);
-}
-
 // A FLAC of 10 ms whose stream info is followed by `block`, its last metadata block.
 std::string FlacWithBlock(const std::string& block) {
     std::string bytes = FlacBytes(Ramp(80), Rate);
@@ -102,7 +90,7 @@ const BrokenSoundFile Table[] = {
      false},
     {"folder_named_like_the_file", [](const fs::path& file) { fs::create_directory(file); },
      " is a folder, not a sound file", false},
-    // A wave cut short, or whose header promises more than follows.
+    // A wave cut short inside its header, or whose header promises samples and holds none.
     {"header_cut_after_riff",
      [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 4)); }, NotASound, false},
     {"header_cut_after_wave",
@@ -112,17 +100,6 @@ const BrokenSoundFile Table[] = {
     {"header_cut_before_data_size",
      [](const fs::path& file) { WriteFile(file, GoodWave().substr(0, 40)); }, Damaged, true},
     {"header_with_no_data", [](const fs::path& file) { WriteFile(file, WaveHeader(160, Rate)); },
-     MoreThanItHolds, false},
-    {"truncated_samples",
-     [](const fs::path& file) {
-         const std::string wave = GoodWave();
-         WriteFile(file, wave.substr(0, wave.size() - 100));
-     },
-     MoreThanItHolds, false},
-    {"huge_data_size_little_data",
-     [](const fs::path& file) {
-         WriteFile(file, WaveHeader(0x7FFFFFF0u, Rate) + std::string(16, '\x10'));
-     },
      MoreThanItHolds, false},
     // The first bytes of a format SDL_mixer knows, and nothing of it after them. SDL_mixer once
     // left the lookalike open: "RIFF" and "WAVE" are what it looks for.
@@ -169,7 +146,8 @@ const BrokenSoundFile Table[] = {
     {"aiff_at_2_hz", [](const fs::path& file) { WriteFile(file, AiffBytes(Ramp(4000), 2)); },
      ": its header declares a sample rate of 2 Hz", false},
     // Longer than a cue may be, as the file declares: two gigabytes of zeros behind a true header,
-    // taking no room on the disk; twenty minutes of 8-bit sound; a second more than a minute;
+    // taking no room on the disk; twenty minutes of 8-bit sound; a second more than a minute, and
+    // as much behind the placeholder sizes of a wave written into a pipe;
     // half a second of Ogg Vorbis that says it is sampled once a second, over an hour.
     {"sparse_2_gib_wave",
      [](const fs::path& file) {
@@ -185,13 +163,33 @@ const BrokenSoundFile Table[] = {
          fs::resize_file(file, 44 + 61 * Rate * 2);
      },
      LongerThanACue, true},
+    {"streamed_wave_of_61_seconds",
+     [](const fs::path& file) {
+         WriteFile(file, WithPlaceholderSizes(WaveHeader(0, Rate), Placeholder::AllOnes));
+         fs::resize_file(file, 44 + 61 * Rate * 2);
+     },
+     LongerThanACue, true},
     {"ogg_at_1_hz",
      [](const fs::path& file) { WriteFile(file, OggVorbisBytes(Ramp(4000), Rate, 1)); },
      LongerThanACue, true},
     // A tag of two gigabytes before the samples, which the decoder would read whole; sparse, so
     // that it takes no room on the disk.
-    {"sparse_wave_with_a_2_gib_tag", MakeWaveWithAHugeTag, " is too large to play: over 16 MB",
-     false},
+    {"sparse_wave_with_a_2_gib_tag",
+     [](const fs::path& file) { WriteWaveReadingWhole(file, 0x80000000u + 52); }, TooLarge, false},
+    // In each format, just more than 16 MB of what its decoder reads whole: tags, comments.
+    {"wave_with_a_tag_just_over_16_mb",
+     [](const fs::path& file) { WriteWaveReadingWhole(file, MostReadWhole + 2); }, TooLarge, false},
+    {"aiff_with_a_tag_just_over_16_mb",
+     [](const fs::path& file) { WriteAiffReadingWhole(file, MostReadWhole + 2); }, TooLarge, false},
+    {"flac_with_a_tag_just_over_16_mb",
+     [](const fs::path& file) { WriteFlacReadingWhole(file, MostReadWhole + 1); }, TooLarge, false},
+    {"ogg_with_a_comment_just_over_16_mb",
+     [](const fs::path& file) {
+         WriteFile(file, OggVorbisBytes(Ramp(4000), Rate, Rate, 1, MostReadWhole));
+     },
+     TooLarge, false},
+    {"mp3_with_a_tag_just_over_16_mb",
+     [](const fs::path& file) { WriteMp3ReadingWhole(file, MostReadWhole + 1); }, TooLarge, false},
 };
 
 } // namespace

@@ -12,7 +12,8 @@
 // the system if the thread that started it dies first, so that a crashed test leaves nothing.
 class ChildProcess {
 public:
-    // Throws std::runtime_error when the log cannot be written or the program cannot start.
+    // Throws std::runtime_error, with the system's reason, when the log cannot be written or the
+    // program cannot start.
     ChildProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& env,
                  int output, const std::filesystem::path& log);
     ~ChildProcess() { Stop(); }
@@ -33,7 +34,7 @@ private:
 };
 
 // The program's full path, looked for on PATH as a shell would. Throws std::runtime_error when it
-// is not there.
+// is not there, or with the system's reason when a file of that name there cannot be run.
 std::string ProgramOnPath(const std::string& name);
 
 // The whole of a text file, such as a program's log; empty when it cannot be read.

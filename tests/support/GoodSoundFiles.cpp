@@ -1,6 +1,7 @@
 #include "GoodSoundFiles.h"
 
 #include "FlacFile.h"
+#include "Mp3File.h"
 #include "OggVorbisFile.h"
 #include "SoundFiles.h"
 
@@ -79,7 +80,7 @@ void WriteSound(const fs::path& file, const std::string& header, const Shape& sh
     std::ofstream(file, std::ios::binary | std::ios::app) << edgeBytes;
 }
 
-template <Shape shape> void MakeWave(const fs::path& file) {
+std::string WaveHeaderOf(const Shape& shape) {
     const auto frameBytes = static_cast<uint32_t>(shape.channels * shape.bits / 8);
     const auto dataBytes = static_cast<uint32_t>(GoodSoundSeconds * shape.rate) * frameBytes;
     // Past two channels or 16 bits a wave names its layout in the extensible format.
@@ -104,7 +105,17 @@ template <Shape shape> void MakeWave(const fs::path& file) {
     }
     header += "data";
     Put(header, dataBytes, 4);
-    WriteSound(file, header, shape, false);
+    return header;
+}
+
+template <Shape shape> void MakeWave(const fs::path& file) {
+    WriteSound(file, WaveHeaderOf(shape), shape, false);
+}
+
+// A minute of wave written into a pipe: its header's sizes are placeholders, far past its end.
+template <Placeholder placeholder> void MakeStreamedWave(const fs::path& file) {
+    constexpr Shape CdShape{44100, 2, 16, false};
+    WriteSound(file, WithPlaceholderSizes(WaveHeaderOf(CdShape), placeholder), CdShape, false);
 }
 
 void MakeAiff(const fs::path& file) {
@@ -121,6 +132,48 @@ void MakeOggVorbis(const fs::path& file) {
             8000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / Rate));
     }
     WriteFile(file, OggVorbisBytes(sound, Rate, Rate));
+}
+
+// A minute of FLAC stored unencoded, loud edges around silence: at 192 kHz, 24 bits and two
+// channels 69 MB, at 48 kHz, 24 bits and six channels 52 MB, all of it sound that is streamed.
+template <FlacShape shape> void MakeLargeFlac(const fs::path& file) {
+    const auto frames = static_cast<uint64_t>(GoodSoundSeconds * shape.rate);
+    const auto edge = static_cast<uint64_t>(GoodSoundEdgeSeconds * shape.rate);
+    const int32_t loud = 1 << (shape.bits - 2);
+    WriteFlac(file, shape, frames,
+              [&](uint64_t frame) { return frame < edge || frame >= frames - edge ? loud : 0; });
+}
+
+// A 440 Hz tone throughout.
+void MakeOggVorbisStereo48Khz(const fs::path& file) {
+    constexpr uint32_t Rate = 48000;
+    std::vector<int16_t> sound(static_cast<size_t>(GoodSoundSeconds * Rate));
+    for (size_t i = 0; i < sound.size(); ++i) {
+        sound[i] = static_cast<int16_t>(
+            8000 * std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / Rate));
+    }
+    WriteFile(file, OggVorbisBytes(sound, Rate, Rate, 2));
+}
+
+void MakeMp3(const fs::path& file) {
+    constexpr auto Frames = static_cast<uint64_t>(GoodSoundSeconds * Mp3Rate / Mp3FrameSamples);
+    const auto edge =
+        static_cast<uint64_t>(std::ceil(GoodSoundEdgeSeconds * Mp3Rate / Mp3FrameSamples));
+    AppendMp3Frames(file, Frames,
+                    [&](uint64_t frame) { return frame < edge || frame >= Frames - edge; });
+}
+
+// A minute of MP3 after a tag of a megabyte, such as a cover picture: its decoder would count
+// the tag as 26 s more of sound.
+void MakeMp3AfterATag(const fs::path& file) {
+    constexpr uint32_t TagBytes = 1u << 20;
+    std::string tag("ID3\x04\x00\x00", 6); // version 2.4, no flags
+    for (int shift = 21; shift >= 0; shift -= 7) {
+        tag.push_back(static_cast<char>((TagBytes >> shift) & 0x7Fu)); // 7 bits a byte
+    }
+    WriteFile(file, tag);
+    fs::resize_file(file, tag.size() + TagBytes); // padding: zeros
+    MakeMp3(file);
 }
 
 void MakeFlac(const fs::path& file) {
@@ -141,9 +194,18 @@ const GoodSoundFile Table[] = {
     {"wave_32_bit_8_channels_48_khz", MakeWave<Shape{48000, 8, 32, false}>},
     {"wave_float_stereo_48_khz", MakeWave<Shape{48000, 2, 32, true}>},
     {"wave_float_8_channels_192_khz", MakeWave<Shape{192000, 8, 32, true}>},
+    {"wave_streamed_with_sizes_of_all_ones", MakeStreamedWave<Placeholder::AllOnes>},
+    {"wave_streamed_by_sox_into_a_pipe", MakeStreamedWave<Placeholder::SoxIntoAPipe>},
     {"aiff_16_bit_mono_44_1_khz", MakeAiff},
     {"ogg_vorbis_mono_8_khz", MakeOggVorbis},
     {"flac_16_bit_mono_8_khz", MakeFlac},
+    {"flac_16_bit_stereo_48_khz", MakeLargeFlac<FlacShape{48000, 2, 16}>},
+    {"flac_24_bit_stereo_192_khz", MakeLargeFlac<FlacShape{192000, 2, 24}>},
+    {"flac_24_bit_6_channels_48_khz", MakeLargeFlac<FlacShape{48000, 6, 24}>},
+    // Up to 80 ms short at the end, and an MP3 also its last granule's 12 ms of overlap.
+    {"ogg_vorbis_stereo_48_khz", MakeOggVorbisStereo48Khz, 0.09},
+    {"mp3_stereo_48_khz", MakeMp3, 0.1},
+    {"mp3_stereo_48_khz_after_a_tag_of_a_megabyte", MakeMp3AfterATag, 0.1},
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vorbis/vorbisenc.h>
 
 namespace {
@@ -40,6 +41,26 @@ void DeclareRate(std::string& stream, uint32_t rate) {
     }
 }
 
+void PutLittleEndian32(std::string& bytes, size_t value) {
+    for (int i = 0; i < 4; ++i) {
+        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    }
+}
+
+// A Vorbis comment header of no vendor and one comment of `bytes` bytes, packed here: libvorbis
+// packs it a byte at a time into a buffer that grows 256 bytes at a time, which AddressSanitizer
+// copies whole on every growth.
+std::string CommentHeader(size_t bytes) {
+    std::string packet = "\x03vorbis";
+    PutLittleEndian32(packet, 0); // the vendor's name
+    PutLittleEndian32(packet, 1); // one comment
+    PutLittleEndian32(packet, bytes);
+    packet += "COMMENT=";
+    packet.append(bytes - 8, 'x');
+    packet.push_back('\x01'); // the framing bit
+    return packet;
+}
+
 // Encodes what the encoder holds so far into pages, and appends each page that is full.
 template <typename Append>
 void WritePackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& stream,
@@ -60,10 +81,10 @@ void WritePackets(vorbis_dsp_state& dsp, vorbis_block& block, ogg_stream_state& 
 } // namespace
 
 std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
-                           uint32_t declaredRate) {
+                           uint32_t declaredRate, int channels, size_t commentBytes) {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, static_cast<long>(rate), 0.1f) != 0) {
+    if (vorbis_encode_init_vbr(&info, channels, static_cast<long>(rate), 0.1f) != 0) {
         vorbis_info_clear(&info);
         throw std::invalid_argument("the Vorbis encoder does not take this rate");
     }
@@ -87,6 +108,12 @@ std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
     ogg_packet comments;
     ogg_packet codebooks;
     vorbis_analysis_headerout(&dsp, &comment, &identification, &comments, &codebooks);
+    std::string longComments;
+    if (commentBytes > 0) {
+        longComments = CommentHeader(commentBytes);
+        comments.packet = reinterpret_cast<unsigned char*>(longComments.data());
+        comments.bytes = static_cast<long>(longComments.size());
+    }
     ogg_stream_packetin(&stream, &identification);
     ogg_stream_packetin(&stream, &comments);
     ogg_stream_packetin(&stream, &codebooks);
@@ -99,8 +126,10 @@ std::string OggVorbisBytes(const std::vector<int16_t>& samples, uint32_t rate,
     for (size_t at = 0; at < samples.size(); at += Block) {
         const size_t count = std::min(Block, samples.size() - at);
         float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-        for (size_t i = 0; i < count; ++i) {
-            buffer[0][i] = static_cast<float>(samples[at + i]) / 32768.0f;
+        for (int channel = 0; channel < channels; ++channel) {
+            for (size_t i = 0; i < count; ++i) {
+                buffer[channel][i] = static_cast<float>(samples[at + i]) / 32768.0f;
+            }
         }
         vorbis_analysis_wrote(&dsp, static_cast<int>(count));
         WritePackets(dsp, block, stream, page, append);

@@ -49,6 +49,20 @@ std::string WaveBytes(const std::vector<int16_t>& samples, uint32_t rate) {
     return bytes;
 }
 
+std::string WithPlaceholderSizes(std::string header, Placeholder placeholder) {
+    const uint32_t dataBytes = placeholder == Placeholder::AllOnes ? 0xFFFFFFFFu : 0x7FFFF000u;
+    const uint32_t riffBytes = placeholder == Placeholder::AllOnes
+                                   ? 0xFFFFFFFFu
+                                   : dataBytes + static_cast<uint32_t>(header.size() - 8);
+    std::string riff;
+    Put(riff, riffBytes, 4);
+    std::string data;
+    Put(data, dataBytes, 4);
+    header.replace(4, 4, riff);
+    header.replace(header.size() - 4, 4, data);
+    return header;
+}
+
 std::string AiffHeader(uint32_t frames, uint32_t rate) {
     std::string bytes = "FORM";
     PutBigEndian(bytes, 4 + 26 + 16 + frames * 2, 4);

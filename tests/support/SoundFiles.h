@@ -15,6 +15,15 @@ std::string WaveHeader(uint32_t dataBytes, uint32_t rate);
 // A whole 16-bit mono PCM wave of these samples, its header declaring `rate` frames a second.
 std::string WaveBytes(const std::vector<int16_t>& samples, uint32_t rate);
 
+// The sizes a wave writer that cannot seek back, such as one writing into a pipe, leaves in its
+// header in place of the true ones: all ones, or what SoX writes (a data size of 0x7FFFF000 and a
+// RIFF size to match).
+enum class Placeholder { AllOnes, SoxIntoAPipe };
+
+// A wave's header, up to and including its data chunk's size, with its RIFF and data sizes made
+// `placeholder`'s.
+std::string WithPlaceholderSizes(std::string header, Placeholder placeholder);
+
 // The 54-byte header of a 16-bit mono AIFF of `frames` frames at `rate` frames a second, the rate
 // an 80-bit extended float, whether or not the frames follow.
 std::string AiffHeader(uint32_t frames, uint32_t rate);
