@@ -439,5 +439,76 @@ class Screens(PageCase):
                 self.check_fills(width, height)
 
 
+# For each target under a finger, the largest square, in CSS pixels, in which every point hits it,
+# and that square's centre: the screen sampled every 2 pixels through elementFromPoint. A label
+# counts as the control it is for; an arrow is named by its field's frame and its class.
+HIT_SQUARES = """
+const step = 2;
+const columns = Math.floor(innerWidth / step), rows = Math.floor(innerHeight / step);
+const name = (element) => {
+  let control = element && element.closest("button, input, label");
+  if (control && control.tagName === "LABEL") control = control.control;
+  if (!control) return null;
+  return control.id || control.parentElement.id + " " + control.className;
+};
+const best = {};
+let above = new Array(columns).fill(null), sizes = new Array(columns).fill(0);
+for (let y = 0; y < rows; ++y) {
+  const here = [], grown = [];
+  for (let x = 0; x < columns; ++x) {
+    here.push(name(document.elementFromPoint(x * step + 1, y * step + 1)));
+    const same = x > 0 && here[x] === here[x - 1] && here[x] === above[x] && here[x] === above[x - 1];
+    grown.push(same ? 1 + Math.min(grown[x - 1], sizes[x], sizes[x - 1]) : 1);
+    const size = grown[x] * step;
+    if (here[x] && (!best[here[x]] || best[here[x]].size < size)) {
+      best[here[x]] = {size, x: (x + 1) * step - size / 2, y: (y + 1) * step - size / 2};
+    }
+  }
+  above = here;
+  sizes = grown;
+}
+return best;
+"""
+
+
+class Touch(PageCase):
+    TARGETS = ["BtnBegin", "BtnGo", "btnClose", "btnCheat", "SpinEdit1", "SpinEdit1Frame up",
+               "SpinEdit1Frame down", "SpinEdit2", "SpinEdit2Frame up", "SpinEdit2Frame down",
+               "Operator", "OperatorFrame drop", "CheckBox1"]
+
+    def touch_screen(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 5})
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        self.open()
+        self.assertTrue(self.script("return matchMedia('(pointer: coarse)').matches"))
+
+    def tap(self, x, y):
+        point = [{"x": x, "y": y}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": point})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+
+    def test_every_target_is_44_pixels_each_way_and_the_arrows_step(self):
+        # phones on their side and upright, a small phone, tablets both ways
+        for width, height in [(844, 390), (390, 844), (667, 375), (1024, 768), (768, 1024)]:
+            with self.subTest(width=width, height=height):
+                self.touch_screen(width, height)
+                squares = self.script(HIT_SQUARES)
+                sizes = {target: squares.get(target, {"size": 0})["size"]
+                         for target in self.TARGETS}
+                self.assertEqual([t for t, size in sizes.items() if size < 44], [], sizes)
+                self.shot(f"touch-{width}x{height}")
+                # Each arrow tapped in the middle of its square, away from the arrow drawn.
+                for arrow, field, after in [("SpinEdit1Frame up", "SpinEdit1", "21"),
+                                            ("SpinEdit1Frame down", "SpinEdit1", "20"),
+                                            ("SpinEdit2Frame down", "SpinEdit2", "-1"),
+                                            ("SpinEdit2Frame up", "SpinEdit2", "0")]:
+                    self.tap(squares[arrow]["x"], squares[arrow]["y"])
+                    self.assertEqual(self.value(field), after, arrow)
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0]] + sys.argv[3:])
