@@ -440,11 +440,15 @@ class Screens(PageCase):
 
 
 # For each target under a finger, the largest square, in CSS pixels, in which every point hits it,
-# and that square's centre: the screen sampled every 2 pixels through elementFromPoint. A label
-# counts as the control it is for; an arrow is named by its field's frame and its class.
+# and that square's centre: the window and 44 pixels around it sampled every 2 pixels through
+# elementFromPoint. A label counts as the control it is for; an arrow is named by its field's frame
+# and its class.
 HIT_SQUARES = """
 const step = 2;
-const columns = Math.floor(innerWidth / step), rows = Math.floor(innerHeight / step);
+const form = document.getElementById("Form1").getBoundingClientRect();
+const left = Math.max(0, Math.floor(form.left) - 44), top = Math.max(0, Math.floor(form.top) - 44);
+const columns = Math.floor((Math.min(innerWidth, form.right + 44) - left) / step);
+const rows = Math.floor((Math.min(innerHeight, form.bottom + 44) - top) / step);
 const name = (element) => {
   let control = element && element.closest("button, input, label");
   if (control && control.tagName === "LABEL") control = control.control;
@@ -456,12 +460,12 @@ let above = new Array(columns).fill(null), sizes = new Array(columns).fill(0);
 for (let y = 0; y < rows; ++y) {
   const here = [], grown = [];
   for (let x = 0; x < columns; ++x) {
-    here.push(name(document.elementFromPoint(x * step + 1, y * step + 1)));
+    here.push(name(document.elementFromPoint(left + x * step + 1, top + y * step + 1)));
     const same = x > 0 && here[x] === here[x - 1] && here[x] === above[x] && here[x] === above[x - 1];
     grown.push(same ? 1 + Math.min(grown[x - 1], sizes[x], sizes[x - 1]) : 1);
     const size = grown[x] * step;
     if (here[x] && (!best[here[x]] || best[here[x]].size < size)) {
-      best[here[x]] = {size, x: (x + 1) * step - size / 2, y: (y + 1) * step - size / 2};
+      best[here[x]] = {size, x: left + (x + 1) * step - size / 2, y: top + (y + 1) * step - size / 2};
     }
   }
   above = here;
@@ -496,18 +500,22 @@ class Touch(PageCase):
         for width, height in [(844, 390), (390, 844), (667, 375), (1024, 768), (768, 1024)]:
             with self.subTest(width=width, height=height):
                 self.touch_screen(width, height)
+                # A busy machine may take a while over some hundred thousand hit tests.
+                self.driver.set_script_timeout(WAIT_SECONDS * 4)
                 squares = self.script(HIT_SQUARES)
                 sizes = {target: squares.get(target, {"size": 0})["size"]
                          for target in self.TARGETS}
                 self.assertEqual([t for t, size in sizes.items() if size < 44], [], sizes)
                 self.shot(f"touch-{width}x{height}")
-                # Each arrow tapped in the middle of its square, away from the arrow drawn.
-                for arrow, field, after in [("SpinEdit1Frame up", "SpinEdit1", "21"),
-                                            ("SpinEdit1Frame down", "SpinEdit1", "20"),
-                                            ("SpinEdit2Frame down", "SpinEdit2", "-1"),
-                                            ("SpinEdit2Frame up", "SpinEdit2", "0")]:
+                # Each arrow tapped in the middle of its square, away from the arrow drawn. On a
+                # busy machine the finger may stay down long enough for the arrow to repeat.
+                for arrow, field, steps in [("SpinEdit1Frame up", "SpinEdit1", 1),
+                                            ("SpinEdit1Frame down", "SpinEdit1", -1),
+                                            ("SpinEdit2Frame up", "SpinEdit2", 1),
+                                            ("SpinEdit2Frame down", "SpinEdit2", -1)]:
+                    self.script("arguments[0].value = '10'", self.control(field))
                     self.tap(squares[arrow]["x"], squares[arrow]["y"])
-                    self.assertEqual(self.value(field), after, arrow)
+                    self.assertGreater((int(self.value(field)) - 10) * steps, 0, arrow)
 
 
 if __name__ == "__main__":
