@@ -284,10 +284,11 @@ async function start() {
   apply(game.FormCreate());
   byId("Form1").inert = false;
   byId("BtnBegin").focus();
+  performance.mark("tovix-ready");
+  // The captions are fitted once the faces they are drawn in are there; the game does not wait.
   await document.fonts.ready;
   fitCaptions();
   document.body.dataset.ready = "true";
-  performance.mark("tovix-ready");
 }
 
 // A cue file that is not there, as against one that is there and cannot be played: Chromium says
