@@ -168,6 +168,13 @@ class Game(PageCase):
         self.control("btnClose").click()
         self.until(lambda: self.control("Ended").is_displayed(), "the game's end")
         self.assertFalse(self.control("Form1").is_displayed())
+        self.assertEqual((self.text("EndedText"), self.text("PlayAgain"), self.focused()),
+                         ("The game has ended.", "Begin", "PlayAgain"))
+        self.shot("ended")
+        self.control("PlayAgain").click()
+        self.until(lambda: self.script("return document.body.dataset.ready") == "true",
+                   "a new game")
+        self.assertEqual(self.text("Label2"), "Have Fun")
 
     def test_the_title_carries_the_milestones(self):
         self.open()
@@ -342,16 +349,19 @@ class Cues(PageCase):
 
 class Languages(unittest.TestCase):
     def test_the_page_follows_the_browser_language(self):
-        rows = [("de-DE", "Start", "Ton"), ("pt-PT", "Jogar", "Som"), ("fr", "Jouer", "Son"),
-                ("en-GB", "Begin", "Sound")]
-        for language, begin, sound in rows:
+        rows = [("de-DE", "Start", "Ton", "Das Spiel ist zu Ende."),
+                ("pt-PT", "Jogar", "Som", "O jogo terminou."),
+                ("fr", "Jouer", "Son", "La partie est terminée."),
+                ("en-GB", "Begin", "Sound", "The game has ended.")]
+        for language, begin, sound, ended in rows:
             with self.subTest(language=language):
                 case = LanguageCase(language)
                 try:
                     case.setUp()
                     case.open()
-                    texts = (case.text("BtnBegin"), case.text("CheckBox1Frame").strip())
-                    self.assertEqual(texts, (begin, sound))
+                    texts = (case.text("BtnBegin"), case.text("CheckBox1Frame").strip(),
+                             case.text("EndedText"))
+                    self.assertEqual(texts, (begin, sound, ended))
                     if language == "pt-PT":
                         self.assertEqual(case.script("return document.documentElement.lang"),
                                          "pt-BR")
