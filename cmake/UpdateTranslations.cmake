@@ -1,13 +1,14 @@
 # Brings the .ts files up to date with the texts marked in the sources, and fails on any warning
 # of lupdate's, such as a translator's note it could not attach to a text.
-# Run by the update_translations target with LUPDATE, TARGETS (the targets whose sources hold
-# texts), <target>_FOLDER and <target>_SOURCES (relative to the folder or absolute) for each,
-# TEXT_MACROS (lupdate's -tr-function-alias: the Qt-free code's own marking macros) and TS_FILES.
+# Run by the update_translations target with LUPDATE, TARGETS (the targets, and the web page, whose
+# sources hold texts), <target>_FOLDER and <target>_SOURCES (relative to the folder or absolute)
+# for each, TEXT_MACROS (lupdate's -tr-function-alias: the Qt-free code's own marking macros) and
+# TS_FILES.
 set(sources)
 foreach(target IN LISTS TARGETS)
     foreach(source IN LISTS ${target}_SOURCES)
         cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${${target}_FOLDER}")
-        if(source MATCHES "\\.(cpp|h)$" AND EXISTS "${source}")
+        if(source MATCHES "\\.(cpp|h|js)$" AND EXISTS "${source}")
             list(APPEND sources "${source}")
         endif()
     endforeach()

@@ -310,4 +310,11 @@ Ohne Optionen gestartet, öffnet es sein Fenster; dort wird das Spiel eingestell
         <translation>Tovix -- GUT GEMACHT, KLEINES! BALD BIST DU BESSER ALS ICH</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Das Spiel ist zu Ende.</translation>
+    </message>
+</context>
 </TS>

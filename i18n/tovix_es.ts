@@ -308,4 +308,11 @@ Sin opciones, abre su ventana; el juego se ajusta allí.</translation>
         <translation>Tovix -- ¡MUY BIEN, CARIÑO! PRONTO SERÁS MEJOR QUE YO</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>El juego ha terminado.</translation>
+    </message>
+</context>
 </TS>

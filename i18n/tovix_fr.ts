@@ -311,4 +311,11 @@ Lancé sans option, il ouvre sa fenêtre, où se font tous les réglages du jeu.
         <translation>Tovix -- BRAVO, PETIT BOUT, BIENTÔT TU EN SAURAS PLUS QUE MOI</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>La partie est terminée.</translation>
+    </message>
+</context>
 </TS>

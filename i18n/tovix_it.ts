@@ -308,4 +308,11 @@ Avviato senza opzioni, apre la sua finestra; il gioco si imposta lì.</translati
         <translation>Tovix -- BEN FATTO, TESORO! PRESTO NE SAPRAI PIÙ DI ME</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>La partita è finita.</translation>
+    </message>
+</context>
 </TS>

@@ -308,4 +308,11 @@ Zonder opties gestart opent het zijn venster; daar wordt het spel ingesteld.</tr
         <translation>Tovix -- GOED ZO, KLEINTJE! STRAKS BEN JE BETER DAN IK</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+</context>
 </TS>

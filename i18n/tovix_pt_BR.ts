@@ -308,4 +308,11 @@ Iniciado sem opções, abre sua janela; o jogo é ajustado nela.</translation>
         <translation>Tovix -- MUITO BEM! LOGO VOCÊ VAI SER MELHOR QUE EU</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>The game has ended.</source>
+        <translation>O jogo terminou.</translation>
+    </message>
+</context>
 </TS>

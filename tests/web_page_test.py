@@ -168,6 +168,13 @@ class Game(PageCase):
         self.control("btnClose").click()
         self.until(lambda: self.control("Ended").is_displayed(), "the game's end")
         self.assertFalse(self.control("Form1").is_displayed())
+        self.assertEqual((self.text("EndedText"), self.text("PlayAgain"), self.focused()),
+                         ("The game has ended.", "Begin", "PlayAgain"))
+        self.shot("ended")
+        self.control("PlayAgain").click()
+        self.until(lambda: self.script("return document.body.dataset.ready") == "true",
+                   "a new game")
+        self.assertEqual(self.text("Label2"), "Have Fun")
 
     def test_the_title_carries_the_milestones(self):
         self.open()
@@ -342,16 +349,19 @@ class Cues(PageCase):
 
 class Languages(unittest.TestCase):
     def test_the_page_follows_the_browser_language(self):
-        rows = [("de-DE", "Start", "Ton"), ("pt-PT", "Jogar", "Som"), ("fr", "Jouer", "Son"),
-                ("en-GB", "Begin", "Sound")]
-        for language, begin, sound in rows:
+        rows = [("de-DE", "Start", "Ton", "Das Spiel ist zu Ende."),
+                ("pt-PT", "Jogar", "Som", "O jogo terminou."),
+                ("fr", "Jouer", "Son", "La partie est terminée."),
+                ("en-GB", "Begin", "Sound", "The game has ended.")]
+        for language, begin, sound, ended in rows:
             with self.subTest(language=language):
                 case = LanguageCase(language)
                 try:
                     case.setUp()
                     case.open()
-                    texts = (case.text("BtnBegin"), case.text("CheckBox1Frame").strip())
-                    self.assertEqual(texts, (begin, sound))
+                    texts = (case.text("BtnBegin"), case.text("CheckBox1Frame").strip(),
+                             case.text("EndedText"))
+                    self.assertEqual(texts, (begin, sound, ended))
                     if language == "pt-PT":
                         self.assertEqual(case.script("return document.documentElement.lang"),
                                          "pt-BR")
@@ -437,6 +447,85 @@ class Screens(PageCase):
         for width, height in [(844, 390), (390, 844), (1024, 768), (1280, 800)]:
             with self.subTest(width=width, height=height):
                 self.check_fills(width, height)
+
+
+# For each target under a finger, the largest square, in CSS pixels, in which every point hits it,
+# and that square's centre: the window and 44 pixels around it sampled every 2 pixels through
+# elementFromPoint. A label counts as the control it is for; an arrow is named by its field's frame
+# and its class.
+HIT_SQUARES = """
+const step = 2;
+const form = document.getElementById("Form1").getBoundingClientRect();
+const left = Math.max(0, Math.floor(form.left) - 44), top = Math.max(0, Math.floor(form.top) - 44);
+const columns = Math.floor((Math.min(innerWidth, form.right + 44) - left) / step);
+const rows = Math.floor((Math.min(innerHeight, form.bottom + 44) - top) / step);
+const name = (element) => {
+  let control = element && element.closest("button, input, label");
+  if (control && control.tagName === "LABEL") control = control.control;
+  if (!control) return null;
+  return control.id || control.parentElement.id + " " + control.className;
+};
+const best = {};
+let above = new Array(columns).fill(null), sizes = new Array(columns).fill(0);
+for (let y = 0; y < rows; ++y) {
+  const here = [], grown = [];
+  for (let x = 0; x < columns; ++x) {
+    here.push(name(document.elementFromPoint(left + x * step + 1, top + y * step + 1)));
+    const same = x > 0 && here[x] === here[x - 1] && here[x] === above[x] && here[x] === above[x - 1];
+    grown.push(same ? 1 + Math.min(grown[x - 1], sizes[x], sizes[x - 1]) : 1);
+    const size = grown[x] * step;
+    if (here[x] && (!best[here[x]] || best[here[x]].size < size)) {
+      best[here[x]] = {size, x: left + (x + 1) * step - size / 2, y: top + (y + 1) * step - size / 2};
+    }
+  }
+  above = here;
+  sizes = grown;
+}
+return best;
+"""
+
+
+class Touch(PageCase):
+    TARGETS = ["BtnBegin", "BtnGo", "btnClose", "btnCheat", "SpinEdit1", "SpinEdit1Frame up",
+               "SpinEdit1Frame down", "SpinEdit2", "SpinEdit2Frame up", "SpinEdit2Frame down",
+               "Operator", "OperatorFrame drop", "CheckBox1"]
+
+    def touch_screen(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                    {"enabled": True, "maxTouchPoints": 5})
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        self.open()
+        self.assertTrue(self.script("return matchMedia('(pointer: coarse)').matches"))
+
+    def tap(self, x, y):
+        point = [{"x": x, "y": y}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchStart", "touchPoints": point})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                    {"type": "touchEnd", "touchPoints": []})
+
+    def test_every_target_is_44_pixels_each_way_and_the_arrows_step(self):
+        # phones on their side and upright, a small phone, tablets both ways
+        for width, height in [(844, 390), (390, 844), (667, 375), (1024, 768), (768, 1024)]:
+            with self.subTest(width=width, height=height):
+                self.touch_screen(width, height)
+                # A busy machine may take a while over some hundred thousand hit tests.
+                self.driver.set_script_timeout(WAIT_SECONDS * 4)
+                squares = self.script(HIT_SQUARES)
+                sizes = {target: squares.get(target, {"size": 0})["size"]
+                         for target in self.TARGETS}
+                self.assertEqual([t for t, size in sizes.items() if size < 44], [], sizes)
+                self.shot(f"touch-{width}x{height}")
+                # Each arrow tapped in the middle of its square, away from the arrow drawn. On a
+                # busy machine the finger may stay down long enough for the arrow to repeat.
+                for arrow, field, steps in [("SpinEdit1Frame up", "SpinEdit1", 1),
+                                            ("SpinEdit1Frame down", "SpinEdit1", -1),
+                                            ("SpinEdit2Frame up", "SpinEdit2", 1),
+                                            ("SpinEdit2Frame down", "SpinEdit2", -1)]:
+                    self.script("arguments[0].value = '10'", self.control(field))
+                    self.tap(squares[arrow]["x"], squares[arrow]["y"])
+                    self.assertGreater((int(self.value(field)) - 10) * steps, 0, arrow)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@ jobs=2
 # Debian 12's emscripten looks for its JavaScript optimiser's parser (acorn) where Debian's own
 # Node finds it; a Node from elsewhere must be told. Debian 13's needs nothing, and is not hurt.
 export NODE_PATH=/usr/share/nodejs
+# emscripten's tools on Debian's own Python, whatever python3 comes first on PATH.
+export EMSDK_PYTHON=/usr/bin/python3
 # No threads in this WebAssembly: GoogleTest must not expect them.
 no_threads=-DGTEST_HAS_PTHREAD=0
 # The tables' rows start with their name, a base (NamedRow) filled in by brace elision, as C++

@@ -8,12 +8,40 @@ const LayoutHeight = 293;
 const RepeatDelayMs = 400;
 const RepeatRateMs = 100;
 
+// On a touch screen the small targets' hit areas grow to this many CSS pixels (style.css); the
+// limit field's down arrow grows below the window, into a strip left free under its bottom edge,
+// at this many of the window's pixels from its top. Below the scale at which the answer's arrows,
+// half its height each, still give that, a screen held upright shows the window on its side.
+const TouchTarget = 44;
+const LimitDownArrowBottom = 290;
+const SmallestTouchScale = TouchTarget / 49;
+const touchScreen = matchMedia("(pointer: coarse)");
+
+// The window's scale and its top left corner on a screen of that size, centred.
+function placement(width, height) {
+  let scale = Math.min(width / LayoutWidth, height / LayoutHeight);
+  let tall = LayoutHeight * scale;
+  if (touchScreen.matches) {
+    scale = Math.min(scale, (height - TouchTarget) / LimitDownArrowBottom);
+    tall = Math.max(LayoutHeight * scale, LimitDownArrowBottom * scale + TouchTarget);
+  }
+  return { scale, left: (width - LayoutWidth * scale) / 2, top: (height - tall) / 2 };
+}
+
 function scaleToScreen() {
-  const scale = Math.min(innerWidth / LayoutWidth, innerHeight / LayoutHeight);
+  let at = placement(innerWidth, innerHeight);
+  let turned = false;
+  if (touchScreen.matches && at.scale < SmallestTouchScale) {
+    const onItsSide = placement(innerHeight, innerWidth);
+    turned = onItsSide.scale > at.scale;
+    if (turned) at = onItsSide;
+  }
   const form = byId("Form1").style;
-  form.setProperty("--scale", scale);
-  form.setProperty("--left", `${(innerWidth - LayoutWidth * scale) / 2}px`);
-  form.setProperty("--top", `${(innerHeight - LayoutHeight * scale) / 2}px`);
+  form.setProperty("--scale", at.scale);
+  // Turned a quarter clockwise, the window's top edge lies along the screen's right one.
+  form.setProperty("--turn", turned ? "90deg" : "0deg");
+  form.setProperty("--left", `${turned ? innerWidth - at.top : at.left}px`);
+  form.setProperty("--top", `${turned ? at.left : at.top}px`);
 }
 
 // A spin field: its text input, its bounds and its arrows, stepping by the flow's rules.
@@ -146,6 +174,7 @@ async function start() {
   const { texts, tr } = PageTexts;
   scaleToScreen();
   addEventListener("resize", scaleToScreen);
+  touchScreen.addEventListener("change", scaleToScreen);
 
   const Core = await TovixCore();
   const game = new Core.WebGame();
@@ -255,10 +284,11 @@ async function start() {
   apply(game.FormCreate());
   byId("Form1").inert = false;
   byId("BtnBegin").focus();
+  performance.mark("tovix-ready");
+  // The captions are fitted once the faces they are drawn in are there; the game does not wait.
   await document.fonts.ready;
   fitCaptions();
   document.body.dataset.ready = "true";
-  performance.mark("tovix-ready");
 }
 
 // A cue file that is not there, as against one that is there and cannot be played: Chromium says

@@ -6,11 +6,6 @@ const Cache = "tovix-@TOVIX_WEB_VERSION@";
 const Files = [
   "./",
   "index.html",
-  "style.css",
-  "texts.js",
-  "page.js",
-  "translations.js",
-  "tovix-core.js",
   "manifest.webmanifest",
   "icon.svg",
   "icon-192.png",

@@ -76,6 +76,9 @@ function translatePage({ language, tr }) {
   }
   byId("OperatorList").setAttribute("aria-label", tr(context, "Operator"));
   byId("PlayAgain").textContent = tr(context, "Begin");
+  // Named as lupdate knows it, which reads this file for the texts only the page shows.
+  const qsTranslate = tr;
+  byId("EndedText").textContent = qsTranslate("WebPage", "The game has ended.");
 }
 
 const PageTexts = translator(navigator.languages || [navigator.language]);

@@ -7,8 +7,8 @@ import pathlib
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# The contexts whose texts the page shows: its controls', the rules' and the cues' errors.
-CONTEXTS = {"TForm1", "TQuiz", "Sound"}
+# The contexts whose texts the page shows: its controls', the rules', the cues' errors and its own.
+CONTEXTS = {"TForm1", "TQuiz", "Sound", "WebPage"}
 
 
 def read(ts_file):
