@@ -26,14 +26,5 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tovix.rc PROPERTIES
 # Linked into the program itself: a resource in a static library would not reach it.
 add_library(program_resource OBJECT ${CMAKE_CURRENT_BINARY_DIR}/tovix.rc)
 
-# The installer's licence page wraps the text to its own narrower width, so each paragraph of the
-# licence goes to it as one line: a line as long as the licence's usual ones runs on.
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-string(REPEAT "[^\n]" 60 long_line)
-string(REGEX REPLACE "(${long_line}[^\n]*)\n([^\n])" "\\1 \\2" licence "${licence}")
-set(TOVIX_LICENCE_FILE ${CMAKE_CURRENT_BINARY_DIR}/licence.txt)
-file(CONFIGURE OUTPUT ${TOVIX_LICENCE_FILE} CONTENT "${licence}" @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
-
 # makensis builds the installer from it once scripts/windows has made the deploy folder.
 configure_file(tovix.nsi.in tovix.nsi @ONLY)

@@ -2,8 +2,9 @@
 # Tries the Windows installer under Wine, in a fresh prefix of its own on a private X server, so
 # that nothing an earlier run left can pass for what the installer made: once for the user and
 # once for all users (/ALLUSERS) it installs silently twice, the second time over the first as an
-# update does; the installed `tovix.exe --version` prints the version, and the Start menu shortcut
-# and the key in Apps & Features are there; the key's own silent uninstall command then leaves
+# update does; the installed `tovix.exe --version` prints the version, the folder holds the GPL's
+# whole text and the notice of each library it carries, and the Start menu shortcut and the key in
+# Apps & Features are there; the key's own silent uninstall command then leaves
 # no folder, shortcut or key behind.
 # Usage: wine_installer_test.sh SETUP_EXE VERSION
 set -euo pipefail
@@ -16,6 +17,7 @@ done
 [[ -f $setup ]] || { echo "FAIL: no installer $setup" >&2; exit 1; }
 
 source "${BASH_SOURCE[0]%/*}/script_checks.sh"
+source "${BASH_SOURCE[0]%/*}/licence_checks.sh"
 
 start_xvfb 1280x1024
 start_wine_prefix
@@ -47,7 +49,7 @@ registry_value() {
 # uninstalls silently as Apps & Features would and checks that all three are gone.
 check_installation() {
   local how=$1 options=$2 key="$3\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tovix"
-  local folder shortcut status=0 location uninstall
+  local folder shortcut status=0 location uninstall lacking
   folder=$(unix_path "$4")
   shortcut=$(unix_path "$5")/Tovix.lnk
 
@@ -62,6 +64,7 @@ check_installation() {
     give_up "the installed tovix.exe did not run: $printed"
   [[ $printed == "$expected" ]] ||
     give_up "the installed tovix.exe --version printed '$printed', not '$expected'"
+  lacking=$(licences_complete "$folder") || give_up "the installed folder has $lacking"
   [[ -f $shortcut ]] || give_up "no Start menu shortcut $shortcut"
   wine reg query "$key" >/dev/null 2>&1 || give_up "no registry key $key"
   location=$(registry_value "$key" InstallLocation)
@@ -69,7 +72,7 @@ check_installation() {
     give_up "the key's InstallLocation is '$location', not the folder $4"
   [[ $(registry_value "$key" DisplayVersion) == "$version" ]] ||
     give_up "the key's DisplayVersion is not $version"
-  echo "installed $how into $4: tovix.exe --version, shortcut and registry key are there"
+  echo "installed $how into $4: tovix.exe --version, licences, shortcut and registry key are there"
 
   uninstall=$(registry_value "$key" QuietUninstallString)
   [[ $uninstall =~ ^\"([^\"]+)\"\ (.*)$ ]] ||
