@@ -1,6 +1,6 @@
-# The Windows program's icon and version record, compiled into tovix.exe from a resource script
-# that CMake writes from the project's version and description, and the installer's script,
-# written the same way.
+# The Windows program's icon, version record and application manifest, compiled into tovix.exe
+# from a resource script that CMake writes from the project's version and description, and the
+# installer's script, written the same way.
 
 # The icon in the sizes Windows shows in lists, title bars and the task bar, and at 256 pixels,
 # stored as PNG, for its large views.
@@ -20,9 +20,11 @@ add_custom_command(
     VERBATIM)
 
 set(TOVIX_ICON_FILE ${icon_file})
+set(TOVIX_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/tovix.exe.manifest)
+configure_file(tovix.exe.manifest.in ${TOVIX_MANIFEST_FILE} @ONLY)
 configure_file(tovix.rc.in tovix.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tovix.rc PROPERTIES
-    OBJECT_DEPENDS ${icon_file})
+    OBJECT_DEPENDS "${icon_file};${TOVIX_MANIFEST_FILE}")
 # Linked into the program itself: a resource in a static library would not reach it.
 add_library(program_resource OBJECT ${CMAKE_CURRENT_BINARY_DIR}/tovix.rc)
 
