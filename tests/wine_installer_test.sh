@@ -9,13 +9,14 @@
 # prefix's installations compared before and after: a silent update and a silent uninstall while
 # Tovix runs (32), an installation beside one of the other kind (183), and an update over a newer
 # version (1638), which /DOWNGRADE makes all the same; and an update keeps the folder that /D=
-# chose, with a child's own sound in it.
+# chose, with a child's own sound in it, and the desktop shortcut that /DESKTOPSHORTCUT made. Last,
+# the installer's window speaks German, French, and English where the language is none of its.
 # Usage: wine_installer_test.sh SETUP_EXE VERSION
 set -euo pipefail
 setup=$1 version=$2
 expected="Tovix $version"
 
-for tool in wine wineboot wineserver winepath Xvfb; do
+for tool in wine wineboot wineserver winepath Xvfb xdotool; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed" >&2; exit 1; }
 done
 [[ -f $setup ]] || { echo "FAIL: no installer $setup" >&2; exit 1; }
@@ -49,13 +50,15 @@ registry_value() {
 
 # Installs silently with the installer's arguments $2 (the way to install, named $1 in messages),
 # twice, and checks the program, its Start menu shortcut and its key in Apps & Features: the key
-# under $3, the program under the Windows folder $4, the shortcut in the folder $5. Then
-# uninstalls silently as Apps & Features would and checks that all three are gone.
+# under $3, the program under the Windows folder $4, the shortcut in the folder $5, and no
+# shortcut on the desktop in the folder $6. Then uninstalls silently as Apps & Features would and
+# checks that all three are gone.
 check_installation() {
   local how=$1 options=$2 key="$3\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tovix"
-  local folder shortcut status=0 location uninstall lacking
+  local folder shortcut desktop status=0 location uninstall lacking
   folder=$(unix_path "$4")
   shortcut=$(unix_path "$5")/Tovix.lnk
+  desktop=$(unix_path "$6")/Tovix.lnk
 
   # Twice: the second time over the first, as an update does, which removes the first with its
   # own uninstaller before it installs.
@@ -70,6 +73,7 @@ check_installation() {
     give_up "the installed tovix.exe --version printed '$printed', not '$expected'"
   lacking=$(licences_complete "$folder") || give_up "the installed folder has $lacking"
   [[ -f $shortcut ]] || give_up "no Start menu shortcut $shortcut"
+  [[ ! -e $desktop ]] || give_up "a desktop shortcut $desktop, which only /DESKTOPSHORTCUT asks for"
   wine reg query "$key" >/dev/null 2>&1 || give_up "no registry key $key"
   location=$(registry_value "$key" InstallLocation)
   [[ $(winepath -u "$location" 2>/dev/null) == "$folder" ]] ||
@@ -94,9 +98,9 @@ check_installation() {
 }
 
 check_installation "for the user" "" HKCU '%LOCALAPPDATA%\Programs\Tovix' \
-  '%APPDATA%\Microsoft\Windows\Start Menu\Programs'
+  '%APPDATA%\Microsoft\Windows\Start Menu\Programs' '%USERPROFILE%\Desktop'
 check_installation "for all users" /ALLUSERS HKLM '%ProgramFiles%\Tovix' \
-  '%ProgramData%\Microsoft\Windows\Start Menu\Programs'
+  '%ProgramData%\Microsoft\Windows\Start Menu\Programs' '%PUBLIC%\Desktop'
 
 # What the prefix holds of Tovix's installations: both keys in Apps & Features, both shortcuts,
 # and every file under both default folders and the one the /D= check uses, with its checksum.
@@ -195,7 +199,9 @@ ROWS
 how="into $chosen_windows_folder"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tovix'
 what="the first installation"
-expect_status 0 "$setup" /S "/D=$chosen_windows_folder"
+expect_status 0 "$setup" /S /DESKTOPSHORTCUT "/D=$chosen_windows_folder"
+user_desktop=$(unix_path '%USERPROFILE%\Desktop')/Tovix.lnk
+[[ -f $user_desktop ]] || give_up "/DESKTOPSHORTCUT made no $user_desktop"
 own_sound=$chosen_folder/bin/right.wav
 cp "$(dirname "$0")/../res/sounds/right.wav" "$own_sound"
 what="an update without /D="
@@ -203,6 +209,7 @@ expect_status 0 "$setup" /S
 [[ -f $chosen_folder/bin/tovix.exe && ! -e $user_folder ]] ||
   give_up "$what did not install into $chosen_windows_folder again"
 [[ -f $own_sound ]] || give_up "$what lost the child's own sound"
+[[ -f $user_desktop ]] || give_up "$what lost the desktop shortcut"
 wine reg add "$key" /v DisplayVersion /d 99.0 /f >/dev/null 2>&1
 before=$(installations)
 what="an update over version 99.0"
@@ -221,4 +228,31 @@ expect_status 0 "${uninstall_words[@]}"
 wineserver -w
 [[ $(find "$chosen_folder" -type f -printf '%P\n') == bin/right.wav ]] ||
   give_up "the uninstaller did not leave the child's own sound, and it alone"
+[[ ! -e $user_desktop ]] || give_up "the uninstaller left the desktop shortcut"
 echo "the uninstaller left the child's own sound, and nothing else"
+
+how="in other languages"
+# The installer speaks Windows' display language, which Wine takes from the locale: its window's
+# title is NSIS's own in that language, and English in a language it does not speak.
+# locale | the installer window's title
+while IFS='|' read -r locale title; do
+  wineserver -w
+  LC_ALL=$locale LANG=$locale wine "$setup" >"$work/setup.log" 2>&1 &
+  setup_pid=$!
+  found=
+  for ((i = 0; i < wait_seconds * 10; i++)); do
+    found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1 || true)
+    [[ -z $found ]] || break
+    sleep 0.1
+  done
+  xdotool search --onlyvisible --name Tovix getwindowname %@ >"$work/titles" 2>/dev/null || true
+  stop "$setup_pid"
+  wineserver -k
+  [[ -n $found ]] ||
+    give_up "under $locale no window '$title' appeared, but: $(tr '\n' ' ' <"$work/titles")"
+  echo "under $locale the installer's window is '$title'"
+done <<'ROWS'
+de_DE.UTF-8|Installation von Tovix
+fr_FR.UTF-8|Installation de Tovix
+C.UTF-8|Tovix Setup
+ROWS
