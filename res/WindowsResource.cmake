@@ -31,6 +31,10 @@ add_library(program_resource OBJECT ${CMAKE_CURRENT_BINARY_DIR}/tovix.rc)
 # makensis builds the installer from it once scripts/windows has made the deploy folder.
 configure_file(tovix.nsi.in tovix.nsi @ONLY)
 
+# The MSI package's source, which scripts/windows-build hands to wixl with the deploy folder's
+# files.
+configure_file(tovix.wxs.in tovix.wxs @ONLY)
+
 # The winget manifest, which scripts/windows-build completes with the installer's checksum.
 foreach(part Tovix.Tovix Tovix.Tovix.locale.en-US Tovix.Tovix.installer)
     configure_file(winget/${part}.yaml.in winget/${part}.yaml @ONLY)
