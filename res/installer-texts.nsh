@@ -95,3 +95,40 @@ Start dit installatieprogramma met /DOWNGRADE om die toch door deze oudere te ve
 LangString NewerInstalled ${LANG_PORTUGUESEBR} "Uma versão mais nova do Tovix já está \
 instalada. Para substituí-la mesmo assim por esta mais antiga, inicie este instalador com \
 /DOWNGRADE."
+
+LangString NeedAdministratorToInstall ${LANG_ENGLISH} "Installing Tovix for all users needs \
+administrator rights: start the installer as administrator, or without /ALLUSERS to install it \
+for yourself alone."
+LangString NeedAdministratorToInstall ${LANG_GERMAN} "Um Tovix für alle Benutzer zu \
+installieren, sind Administratorrechte nötig: Starten Sie das Installationsprogramm als \
+Administrator, oder ohne /ALLUSERS, um es nur für sich zu installieren."
+LangString NeedAdministratorToInstall ${LANG_SPANISH} "Instalar Tovix para todos los usuarios \
+requiere derechos de administrador: inicie el instalador como administrador, o sin /ALLUSERS \
+para instalarlo solo para usted."
+LangString NeedAdministratorToInstall ${LANG_FRENCH} "Installer Tovix pour tous les \
+utilisateurs demande les droits d'administrateur : lancez le programme d'installation en \
+administrateur, ou sans /ALLUSERS pour l'installer pour vous seul."
+LangString NeedAdministratorToInstall ${LANG_ITALIAN} "Per installare Tovix per tutti gli \
+utenti servono i diritti di amministratore: avviate il programma di installazione come \
+amministratore, o senza /ALLUSERS per installarlo solo per voi."
+LangString NeedAdministratorToInstall ${LANG_DUTCH} "Voor het installeren van Tovix voor alle \
+gebruikers zijn administratorrechten nodig: start het installatieprogramma als administrator, \
+of zonder /ALLUSERS om het alleen voor uzelf te installeren."
+LangString NeedAdministratorToInstall ${LANG_PORTUGUESEBR} "Instalar o Tovix para todos os \
+usuários requer direitos de administrador: inicie o instalador como administrador, ou sem \
+/ALLUSERS para instalá-lo só para você."
+
+LangString NeedAdministratorToRemove ${LANG_ENGLISH} "Removing Tovix from all users needs \
+administrator rights."
+LangString NeedAdministratorToRemove ${LANG_GERMAN} "Um Tovix für alle Benutzer zu entfernen, \
+sind Administratorrechte nötig."
+LangString NeedAdministratorToRemove ${LANG_SPANISH} "Desinstalar Tovix para todos los \
+usuarios requiere derechos de administrador."
+LangString NeedAdministratorToRemove ${LANG_FRENCH} "Désinstaller Tovix pour tous les \
+utilisateurs demande les droits d'administrateur."
+LangString NeedAdministratorToRemove ${LANG_ITALIAN} "Per rimuovere Tovix per tutti gli utenti \
+servono i diritti di amministratore."
+LangString NeedAdministratorToRemove ${LANG_DUTCH} "Voor het verwijderen van Tovix voor alle \
+gebruikers zijn administratorrechten nodig."
+LangString NeedAdministratorToRemove ${LANG_PORTUGUESEBR} "Remover o Tovix de todos os \
+usuários requer direitos de administrador."
