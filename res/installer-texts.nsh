@@ -132,3 +132,26 @@ LangString NeedAdministratorToRemove ${LANG_DUTCH} "Voor het verwijderen van Tov
 gebruikers zijn administratorrechten nodig."
 LangString NeedAdministratorToRemove ${LANG_PORTUGUESEBR} "Remover o Tovix de todos os \
 usuários requer direitos de administrador."
+
+; The last page. $DOCUMENTS is the user's Documents, or Public Documents for all users.
+LangString Finished ${LANG_ENGLISH} "Tovix is installed: the Start menu starts it.$\r$\n$\r$\n\
+A child's own sounds go in $DOCUMENTS\Tovix: right.wav, wrong.wav and cheat.wav there play in \
+place of Tovix's own."
+LangString Finished ${LANG_GERMAN} "Tovix ist installiert: Das Startmenü startet es.$\r$\n$\r$\n\
+Eigene Klänge eines Kindes gehören nach $DOCUMENTS\Tovix: right.wav, wrong.wav und cheat.wav \
+dort erklingen anstelle der Klänge von Tovix."
+LangString Finished ${LANG_SPANISH} "Tovix está instalado: se inicia desde el menú \
+Inicio.$\r$\n$\r$\nLos sonidos propios de un niño van en $DOCUMENTS\Tovix: right.wav, \
+wrong.wav y cheat.wav suenan allí en lugar de los de Tovix."
+LangString Finished ${LANG_FRENCH} "Tovix est installé : le menu Démarrer le lance.$\r$\n$\r$\n\
+Les sons d'un enfant vont dans $DOCUMENTS\Tovix : right.wav, wrong.wav et cheat.wav y sont \
+joués à la place de ceux de Tovix."
+LangString Finished ${LANG_ITALIAN} "Tovix è installato: si avvia dal menu Start.$\r$\n$\r$\n\
+I suoni di un bambino vanno in $DOCUMENTS\Tovix: right.wav, wrong.wav e cheat.wav lì suonano \
+al posto di quelli di Tovix."
+LangString Finished ${LANG_DUTCH} "Tovix is geïnstalleerd: het Startmenu start het.$\r$\n$\r$\n\
+Eigen geluiden van een kind horen in $DOCUMENTS\Tovix: right.wav, wrong.wav en cheat.wav daar \
+klinken in plaats van die van Tovix."
+LangString Finished ${LANG_PORTUGUESEBR} "O Tovix está instalado: o menu Iniciar o \
+abre.$\r$\n$\r$\nOs sons próprios de uma criança vão em $DOCUMENTS\Tovix: right.wav, \
+wrong.wav e cheat.wav ali tocam no lugar dos do Tovix."

@@ -50,15 +50,16 @@ registry_value() {
 
 # Installs silently with the installer's arguments $2 (the way to install, named $1 in messages),
 # twice, and checks the program, its Start menu shortcut and its key in Apps & Features: the key
-# under $3, the program under the Windows folder $4, the shortcut in the folder $5, and no
-# shortcut on the desktop in the folder $6. Then uninstalls silently as Apps & Features would and
-# checks that all three are gone.
+# under $3, the program under the Windows folder $4, the shortcut in the folder $5, no shortcut
+# on the desktop in the folder $6, and the folder $7 for a child's own sounds, where the shortcut
+# starts Tovix. Then uninstalls silently as Apps & Features would and checks that all are gone.
 check_installation() {
   local how=$1 options=$2 key="$3\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tovix"
-  local folder shortcut desktop status=0 location uninstall lacking
+  local folder shortcut desktop sounds status=0 location uninstall lacking
   folder=$(unix_path "$4")
   shortcut=$(unix_path "$5")/Tovix.lnk
   desktop=$(unix_path "$6")/Tovix.lnk
+  sounds=$(unix_path "$7")
 
   # Twice: the second time over the first, as an update does, which removes the first with its
   # own uninstaller before it installs.
@@ -74,6 +75,7 @@ check_installation() {
   lacking=$(licences_complete "$folder") || give_up "the installed folder has $lacking"
   [[ -f $shortcut ]] || give_up "no Start menu shortcut $shortcut"
   [[ ! -e $desktop ]] || give_up "a desktop shortcut $desktop, which only /DESKTOPSHORTCUT asks for"
+  [[ -d $sounds ]] || give_up "no folder $7 for a child's own sounds"
   wine reg query "$key" >/dev/null 2>&1 || give_up "no registry key $key"
   location=$(registry_value "$key" InstallLocation)
   [[ $(winepath -u "$location" 2>/dev/null) == "$folder" ]] ||
@@ -94,13 +96,16 @@ check_installation() {
     give_up "the uninstaller left $4 with: $(find "$folder" -mindepth 1 -printf '%P ')"
   [[ ! -e $shortcut ]] || give_up "the uninstaller left $shortcut"
   ! wine reg query "$key" >/dev/null 2>&1 || give_up "the uninstaller left the registry key $key"
+  [[ ! -e $sounds ]] || give_up "the uninstaller left the empty folder $7"
   echo "uninstalled $how: folder, shortcut and registry key gone"
 }
 
 check_installation "for the user" "" HKCU '%LOCALAPPDATA%\Programs\Tovix' \
-  '%APPDATA%\Microsoft\Windows\Start Menu\Programs' '%USERPROFILE%\Desktop'
+  '%APPDATA%\Microsoft\Windows\Start Menu\Programs' '%USERPROFILE%\Desktop' \
+  '%USERPROFILE%\Documents\Tovix'
 check_installation "for all users" /ALLUSERS HKLM '%ProgramFiles%\Tovix' \
-  '%ProgramData%\Microsoft\Windows\Start Menu\Programs' '%PUBLIC%\Desktop'
+  '%ProgramData%\Microsoft\Windows\Start Menu\Programs' '%PUBLIC%\Desktop' \
+  '%PUBLIC%\Documents\Tovix'
 
 # What the prefix holds of Tovix's installations: both keys in Apps & Features, both shortcuts,
 # and every file under both default folders and the one the /D= check uses, with its checksum.
@@ -204,6 +209,8 @@ user_desktop=$(unix_path '%USERPROFILE%\Desktop')/Tovix.lnk
 [[ -f $user_desktop ]] || give_up "/DESKTOPSHORTCUT made no $user_desktop"
 own_sound=$chosen_folder/bin/right.wav
 cp "$(dirname "$0")/../res/sounds/right.wav" "$own_sound"
+documents_sound=$(unix_path '%USERPROFILE%\Documents\Tovix')/wrong.wav
+cp "$(dirname "$0")/../res/sounds/wrong.wav" "$documents_sound"
 what="an update without /D="
 expect_status 0 "$setup" /S
 [[ -f $chosen_folder/bin/tovix.exe && ! -e $user_folder ]] ||
@@ -229,6 +236,7 @@ wineserver -w
 [[ $(find "$chosen_folder" -type f -printf '%P\n') == bin/right.wav ]] ||
   give_up "the uninstaller did not leave the child's own sound, and it alone"
 [[ ! -e $user_desktop ]] || give_up "the uninstaller left the desktop shortcut"
+[[ -f $documents_sound ]] || give_up "the uninstaller removed the child's sound in Documents\Tovix"
 echo "the uninstaller left the child's own sound, and nothing else"
 
 how="in other languages"
