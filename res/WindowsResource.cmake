@@ -1,6 +1,6 @@
-# The Windows program's icon and version record, compiled into tovix.exe from a resource script
-# that CMake writes from the project's version and description, and the installer's script,
-# written the same way.
+# The Windows program's icon, version record and application manifest, compiled into tovix.exe
+# from a resource script that CMake writes from the project's version and description, and the
+# installer's script, written the same way.
 
 # The icon in the sizes Windows shows in lists, title bars and the task bar, and at 256 pixels,
 # stored as PNG, for its large views.
@@ -20,20 +20,22 @@ add_custom_command(
     VERBATIM)
 
 set(TOVIX_ICON_FILE ${icon_file})
+set(TOVIX_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/tovix.exe.manifest)
+configure_file(tovix.exe.manifest.in ${TOVIX_MANIFEST_FILE} @ONLY)
 configure_file(tovix.rc.in tovix.rc @ONLY)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tovix.rc PROPERTIES
-    OBJECT_DEPENDS ${icon_file})
+    OBJECT_DEPENDS "${icon_file};${TOVIX_MANIFEST_FILE}")
 # Linked into the program itself: a resource in a static library would not reach it.
 add_library(program_resource OBJECT ${CMAKE_CURRENT_BINARY_DIR}/tovix.rc)
 
-# The installer's licence page wraps the text to its own narrower width, so each paragraph of the
-# licence goes to it as one line: a line as long as the licence's usual ones runs on.
-file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-string(REPEAT "[^\n]" 60 long_line)
-string(REGEX REPLACE "(${long_line}[^\n]*)\n([^\n])" "\\1 \\2" licence "${licence}")
-set(TOVIX_LICENCE_FILE ${CMAKE_CURRENT_BINARY_DIR}/licence.txt)
-file(CONFIGURE OUTPUT ${TOVIX_LICENCE_FILE} CONTENT "${licence}" @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
-
 # makensis builds the installer from it once scripts/windows has made the deploy folder.
 configure_file(tovix.nsi.in tovix.nsi @ONLY)
+
+# The MSI package's source, which scripts/windows-build hands to wixl with the deploy folder's
+# files.
+configure_file(tovix.wxs.in tovix.wxs @ONLY)
+
+# The winget manifest, which scripts/windows-build completes with the installer's checksum.
+foreach(part Tovix.Tovix Tovix.Tovix.locale.en-US Tovix.Tovix.installer)
+    configure_file(winget/${part}.yaml.in winget/${part}.yaml @ONLY)
+endforeach()

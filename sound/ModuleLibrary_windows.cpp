@@ -1,32 +1,7 @@
 #include "ModuleLibrary.h"
+#include "WindowsErrorText.h"
 
 #include <windows.h>
-
-namespace {
-
-// The last error's text from the system, in UTF-8, without the line end it comes with.
-std::string SystemErrorText(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const std::unique_ptr<wchar_t, decltype(&LocalFree)> owned(text, &LocalFree);
-    std::wstring wide(text != nullptr ? text : L"", length);
-    while (!wide.empty() && (wide.back() == L'\n' || wide.back() == L'\r' || wide.back() == L' ')) {
-        wide.pop_back();
-    }
-    if (wide.empty()) {
-        return {};
-    }
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                         nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
-                        nullptr, nullptr);
-    return utf8;
-}
-
-} // namespace
 
 void ModuleLibraryCloser::operator()(void* library) const {
     FreeLibrary(static_cast<HMODULE>(library));
@@ -46,5 +21,5 @@ void* ModuleLibraryEntry(void* library, const char* name) {
 }
 
 std::string ModuleLibraryError() {
-    return SystemErrorText(GetLastError());
+    return WindowsErrorText(GetLastError());
 }

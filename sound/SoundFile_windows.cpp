@@ -1,8 +1,10 @@
 #include "SoundFile.h"
 #include "SoundFileChecks.h"
+#include "WindowsErrorText.h"
 
 #include <SDL.h>
 #include <string>
+#include <windows.h>
 
 namespace {
 
@@ -20,6 +22,16 @@ FileKind KindOf(std::filesystem::file_type type) {
     }
 }
 
+// Why `path` cannot be looked at, in Windows' words: std::filesystem gives the C runtime's errno
+// for it (`error`), whose words are English in every language. Windows' own code for the same
+// look is taken where Windows has one.
+std::error_code LookFailure(const std::filesystem::path& path, std::error_code error) {
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return WindowsError(GetLastError());
+    }
+    return error;
+}
+
 } // namespace
 
 void SoundFileCloser::operator()(SDL_RWops* file) const {
@@ -31,7 +43,7 @@ SoundFile OpenSoundFile(const std::filesystem::path& path) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error) {
-        FailToOpen(path, error);
+        FailToOpen(path, LookFailure(path, error));
     }
     RequireRegularFile(KindOf(status.type()), path);
     // SDL opens a file by its name in UTF-8, through the system's wide-character calls.

@@ -9,6 +9,7 @@
 #include "SoundFiles.h"
 #include "SoundFixture.h"
 #include "SoundFolders.h"
+#include "SystemReasons.h"
 #include "TMediaPlayer.h"
 #include "TaggedSoundFiles.h"
 
@@ -129,9 +130,10 @@ TEST_P(OpenFailure, RaisesLeavesNothingOpenAndTheNextCuePlays) {
 
 INSTANTIATE_TEST_SUITE_P(SoundFile, OpenFailure, testing::ValuesIn(BrokenSoundFiles()), RowName);
 
-// What the player meets that is no broken file: no file at all.
+// What the player meets that is no broken file: no file at all, which the system words.
+const std::string AfterMissingFile = ": " + MissingFileReason();
 const BrokenSoundFile NoFile[] = {
-    {"missing_file", [](const fs::path&) {}, ": No such file", false},
+    {"missing_file", [](const fs::path&) {}, AfterMissingFile.c_str(), false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sound, OpenFailure, testing::ValuesIn(NoFile), RowName);
@@ -387,10 +389,10 @@ TEST_F(Sound, OpenFailsWhenNoFolderHoldsTheFile) {
         PlayCue(player, SoundCue::Right);
         ADD_FAILURE() << "no error raised";
     } catch (const EMCIDeviceError& error) {
-        EXPECT_EQ(std::string(error.what()), "Couldn't open right.wav: No such file or directory");
+        EXPECT_EQ(std::string(error.what()), "Couldn't open right.wav: " + MissingFileReason());
         EXPECT_EQ(error.Wording(), "Couldn't open %1: %2");
         EXPECT_EQ(error.Message([](const std::string&) { return "%1 | %2"; }),
-                  "right.wav | No such file or directory");
+                  "right.wav | " + MissingFileReason());
     }
     EXPECT_FALSE(fs::exists(Capture()));
     EXPECT_TRUE(AudioIsDown());

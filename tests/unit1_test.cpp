@@ -1,4 +1,5 @@
 #include "DarkPalette.h"
+#include "FaceChoices.h"
 #include "Faces.h"
 #include "NamedRow.h"
 #include "ProcessStats.h"
@@ -161,6 +162,23 @@ TEST(Unit1, TheFacesAskedForAreTheFacesDrawn) {
     if (form.btnClose->font().family() == QLatin1String("DejaVu Sans")) {
         EXPECT_EQ(QFontMetrics(form.btnClose->font()).height(), 13);
     }
+}
+
+// Each family the layout names is asked for as the system's first installed choice for it, or its
+// last where none is installed; any other family as it is.
+TEST(Faces, AreTheFirstInstalledChoiceOrElseTheLast) {
+    const auto all = [](const QString&) { return true; };
+    const auto none = [](const QString&) { return false; };
+    for (const FaceChoice& choice : FaceChoices()) {
+        const QString family = QString::fromLatin1(choice.family);
+        const QString first = QString::fromLatin1(choice.faces[0]);
+        const QString last = QString::fromLatin1(choice.faces[1]);
+        EXPECT_EQ(ChosenFace(family, all), first) << choice.family;
+        EXPECT_EQ(ChosenFace(family, [&](const QString& face) { return face == last; }), last)
+            << choice.family;
+        EXPECT_EQ(ChosenFace(family, none), last) << choice.family;
+    }
+    EXPECT_EQ(ChosenFace(QStringLiteral("Courier New"), none), QStringLiteral("Courier New"));
 }
 
 TEST(Unit1, MakesItsControlsInLayoutOrderEachNamedForItsMember) {

@@ -1,19 +1,13 @@
 #include "Faces.h"
 
+#include "FaceChoices.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 #include <algorithm>
-#include <functional>
-#include <utility>
+#include <iterator>
 
 namespace {
-
-// DejaVu Sans keeps the window font's 13-pixel line at 11 pixels; Liberation Serif has the
-// metrics of Times New Roman.
-constexpr std::pair<const char*, const char*> StandIns[] = {
-    {"MS Sans Serif", "DejaVu Sans"},
-    {"Times New Roman", "Liberation Serif"},
-};
 
 bool IsInstalled(const QString& family) {
     // Read once: QFontDatabase::hasFamily would ask fontconfig to resolve aliases at every call,
@@ -29,11 +23,20 @@ bool IsInstalled(const QString& family) {
 
 } // namespace
 
-QString InstalledFace(const QString& family) {
-    for (const auto& [face, standIn] : StandIns) {
-        if (family == QLatin1String(face)) {
-            return IsInstalled(family) ? family : QString::fromLatin1(standIn);
+QString ChosenFace(const QString& family, const std::function<bool(const QString&)>& installed) {
+    for (const FaceChoice& choice : FaceChoices()) {
+        if (family == QLatin1String(choice.family)) {
+            for (const char* face : choice.faces) {
+                if (installed(QString::fromLatin1(face))) {
+                    return QString::fromLatin1(face);
+                }
+            }
+            return QString::fromLatin1(std::end(choice.faces)[-1]);
         }
     }
     return family;
+}
+
+QString InstalledFace(const QString& family) {
+    return ChosenFace(family, IsInstalled);
 }
