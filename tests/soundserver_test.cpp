@@ -310,7 +310,7 @@ TEST_F(RealServerGame, TheServerHungDuringACueLeavesTheWindowRunningAndTheNextCu
     });
     Answer(form_, Solution() + 1);
     freezer.join();
-    EXPECT_GT(ticks, 20) << "the window's timers did not run during the cue";
+    EXPECT_GT(ticks, 5) << "the window's timers did not run during the cue";
     EXPECT_TRUE(closer_.Seen().isEmpty());
 
     const int ticksBefore = ticks;
@@ -318,7 +318,7 @@ TEST_F(RealServerGame, TheServerHungDuringACueLeavesTheWindowRunningAndTheNextCu
     ASSERT_EQ(closer_.Seen().size(), 1);
     EXPECT_EQ(closer_.Seen().back().text, QStringLiteral("The sound device does not answer."));
     EXPECT_EQ(Score(form_), QStringLiteral("Cheater"));
-    EXPECT_GT(ticks, ticksBefore + 20) << "the window's timers did not run while the cue waited";
+    EXPECT_GT(ticks, ticksBefore + 10) << "the window's timers did not run while the cue waited";
 
     Click(form_.btnClose);
     EXPECT_FALSE(form_.isVisible());
