@@ -26,6 +26,13 @@ EMCIDeviceError NotAnswering() {
 
 } // namespace
 
+// What a cue's player is made with, copied for its threads.
+struct CuePlayer::Settings {
+    std::vector<std::filesystem::path> searchFolders;
+    std::filesystem::path soundModule;
+    const DeviceMaker* devices;
+};
+
 // One cue, from Play until it is over; its threads hold it.
 struct CuePlayer::Cue {
     SoundCue cue;
@@ -36,12 +43,15 @@ struct CuePlayer::Cue {
     bool ended = false;   // its thread has told how it went
 };
 
-// What the player shares with the threads of its cues, which may outlive it.
+// What every player shares with the threads of its cues, which may outlive it: one for the whole
+// program, as SDL's audio serves one device at a time.
 struct CuePlayer::Shared {
     std::mutex mutex;
     std::condition_variable changed;
-    bool busy = false; // a cue's thread holds the device: opening, playing or closing it
-    std::shared_ptr<Cue> current;
+    bool busy = false;        // the device thread holds a device: opening, playing or closing it
+    bool threadMade = false;  // the device thread has been made
+    std::shared_ptr<Cue> job; // handed to the device thread
+    std::unique_ptr<Settings> jobSettings;
     std::atomic<bool> open{false};
     std::atomic<bool> playing{false};
 
@@ -54,19 +64,17 @@ struct CuePlayer::Shared {
     }
 };
 
-// What a cue's player is made with, copied for its threads.
-struct CuePlayer::Settings {
-    std::vector<std::filesystem::path> searchFolders;
-    std::filesystem::path soundModule;
-    const DeviceMaker* devices;
-};
-
 CuePlayer::CuePlayer() : CuePlayer(DefaultSoundFolders()) {}
+
+std::shared_ptr<CuePlayer::Shared> CuePlayer::TheDevice() {
+    static const auto device = std::make_shared<Shared>();
+    return device;
+}
 
 CuePlayer::CuePlayer(std::vector<std::filesystem::path> searchFolders,
                      std::filesystem::path soundModule)
     : searchFolders_(std::move(searchFolders)), soundModuleFile_(std::move(soundModule)),
-      shared_(std::make_shared<Shared>()) {}
+      shared_(TheDevice()) {}
 
 CuePlayer::~CuePlayer() {
     Stop();
@@ -102,15 +110,18 @@ void CuePlayer::FinishClosing() const {
 
 void CuePlayer::Play(SoundCue cue, CueOver over) {
     auto started = std::make_shared<Cue>(Cue{cue, std::move(over)});
-    {
-        const std::scoped_lock lock(shared_->mutex);
-        shared_->current = started;
-    }
+    const std::scoped_lock lock(shared_->mutex);
+    current_ = started;
     try {
+        // SDL keeps data of its own for each thread that calls it, which a thread of its own for
+        // each cue would leave behind: one thread opens, plays and closes every device.
+        if (!shared_->threadMade) {
+            std::thread(DeviceThread, shared_).detach();
+            shared_->threadMade = true;
+        }
         std::thread(Watch, shared_, started, Settings{searchFolders_, soundModuleFile_, devices_})
             .detach();
     } catch (const std::system_error& error) {
-        const std::scoped_lock lock(shared_->mutex);
         Shared::Tell(*started, EMCIDeviceError(error.what()));
     }
 }
@@ -118,9 +129,9 @@ void CuePlayer::Play(SoundCue cue, CueOver over) {
 void CuePlayer::Stop() {
     {
         const std::scoped_lock lock(shared_->mutex);
-        if (shared_->current) {
-            shared_->current->stopped = true;
-            shared_->current->over = nullptr;
+        if (current_) {
+            current_->stopped = true;
+            current_->over = nullptr;
         }
     }
     shared_->changed.notify_all();
@@ -137,19 +148,27 @@ void CuePlayer::Watch(std::shared_ptr<Shared> shared, std::shared_ptr<Cue> cue, 
         return;
     }
     shared->busy = true;
-    try {
-        std::thread(PlayOnThisThread, shared, cue, std::move(settings)).detach();
-    } catch (const std::system_error& error) {
-        shared->busy = false;
-        Shared::Tell(*cue, EMCIDeviceError(error.what()));
-        return;
-    }
+    shared->job = cue;
+    shared->jobSettings = std::make_unique<Settings>(std::move(settings));
+    shared->changed.notify_all();
     if (!shared->changed.wait_for(lock, AnswerTime,
                                   [&] { return cue->opened || cue->ended || cue->stopped; })) {
         cue->givenUp = true;
         Shared::Tell(*cue, NotAnswering());
     }
     // Once open, the cue's own thread tells how it went: its wait lasts no longer than its sound.
+}
+
+void CuePlayer::DeviceThread(std::shared_ptr<Shared> shared) {
+    std::unique_lock lock(shared->mutex);
+    for (;;) {
+        shared->changed.wait(lock, [&] { return shared->job != nullptr; });
+        const std::shared_ptr<Cue> cue = std::exchange(shared->job, nullptr);
+        const std::unique_ptr<Settings> settings = std::move(shared->jobSettings);
+        lock.unlock();
+        PlayOnThisThread(shared, cue, *settings);
+        lock.lock();
+    }
 }
 
 void CuePlayer::PlayOnThisThread(const std::shared_ptr<Shared>& shared,

@@ -67,9 +67,13 @@ private:
     struct Shared;
     struct Settings;
 
-    // The two threads of a cue: one waits for the device to be free and then to open, within
-    // AnswerTime each, while the other opens, plays and closes it.
+    // What every player shares: SDL's audio serves one device at a time.
+    static std::shared_ptr<Shared> TheDevice();
+
+    // A cue's watch waits for the device to be free and then to open, within AnswerTime each,
+    // while the device thread, one for the whole program, opens, plays and closes it.
     static void Watch(std::shared_ptr<Shared> shared, std::shared_ptr<Cue> cue, Settings settings);
+    [[noreturn]] static void DeviceThread(std::shared_ptr<Shared> shared);
     static void PlayOnThisThread(const std::shared_ptr<Shared>& shared,
                                  const std::shared_ptr<Cue>& cue, const Settings& settings);
 
@@ -77,5 +81,6 @@ private:
     std::filesystem::path soundModuleFile_;
     const SoundModule* module_ = nullptr;
     const DeviceMaker* devices_ = nullptr;
-    std::shared_ptr<Shared> shared_; // with every cue's threads
+    std::shared_ptr<Shared> shared_; // with every player and every cue's threads
+    std::shared_ptr<Cue> current_;   // the latest cue; guarded by the shared mutex
 };
