@@ -1,6 +1,7 @@
 #include "WindowDriver.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTest>
 #include <SDL.h>
 #include <algorithm>
@@ -24,10 +25,10 @@ void Click(QWidget* control) {
     ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString();
     QTest::mouseClick(control, Qt::LeftButton);
     // A player waits for the cue the click started to end: the window takes no click meanwhile.
-    if (const auto* form = qobject_cast<const TForm1*>(control->window())) {
-        ASSERT_TRUE(QTest::qWaitFor([form] { return !form->CueUnderWay(); }, 60'000))
-            << "the cue never ended";
-    }
+    // A window deleted on close may go meanwhile.
+    const QPointer<const TForm1> form = qobject_cast<const TForm1*>(control->window());
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.isNull() || !form->CueUnderWay(); }, 60'000))
+        << "the cue never ended";
 }
 
 void Type(QWidget* field, const QString& text) {
