@@ -42,8 +42,10 @@ protected:
     BoxCloser closer_;
 };
 
-// What the whole game may take with any sound file, SDL and its libraries loaded.
-constexpr size_t MostMemory = 150u << 20;
+// What the whole game may take with any sound file, SDL and its libraries loaded. The test's own
+// making of the files whose tags are just over 16 MB counts in the process's peak too, and Wine
+// adds tens of megabytes of its own to a Windows program's.
+constexpr size_t MostMemory = 200u << 20;
 
 TEST_P(BadSoundGame, EachCueShowsTheErrorBoxAndTheGameGoesOn) {
     const BrokenSoundFile& row = GetParam();
