@@ -19,10 +19,9 @@ AudioDevice::AudioDevice() {
         throw EMCIDeviceError(SOUND_TEXT("Sound", "No sound device can be found: %2"), "",
                               AudioLayerError());
     }
-    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, BufferFrames) != 0) {
+    std::string device = CurrentAudioDriver();
+    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, BuffersOf(device).frames) != 0) {
         Reason reason = AudioLayerError();
-        const char* driver = SDL_GetCurrentAudioDriver();
-        std::string device = driver != nullptr ? driver : "";
         const std::optional<std::string> server = UnreachedSoundServer(device);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         // The driver SDL fell back on is not what the desktop plays through, and its reason
@@ -43,4 +42,21 @@ AudioDevice::AudioDevice() {
 AudioDevice::~AudioDevice() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+DriverBuffers BuffersOf(std::string_view driver) {
+    // SDL's PulseAudio driver asks the server for a latency of one buffer, and the server runs
+    // its sink at a quarter of that: with short buffers a busy machine cannot keep the stream
+    // fed, and the cue is heard in pieces, stretched by silence. That driver hands the server one
+    // buffer at a time, which holds one.
+    if (driver == "pulseaudio") {
+        return {2048, 2};
+    }
+    // Short, so that opening and closing cost little time; ALSA holds two, others fewer.
+    return {512, 3};
+}
+
+std::string CurrentAudioDriver() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr ? driver : "";
 }

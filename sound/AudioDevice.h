@@ -2,7 +2,9 @@
 
 #include "SoundModule.h"
 
-#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 // SDL's audio and the SDL_mixer device, held open for as long as this object lives. Opening it
 // initialises SDL's audio, and closing it quits that again, so that SDL runs only while a
@@ -15,13 +17,16 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // How long the sound the mixer has handed on takes to be heard: the device's buffer.
-    static constexpr std::chrono::milliseconds PlayOutTime() {
-        return std::chrono::milliseconds(BufferFrames * 1000 / Frequency + 1);
-    }
-
     static constexpr int Frequency = 44100;
     static constexpr int Channels = 2;
-    // Frames per mixer buffer: small, so that opening and closing cost little time.
-    static constexpr int BufferFrames = 512;
 };
+
+// The mixer's buffers on one of SDL's drivers: how long each is, and how many lie between the
+// mixer and the speaker once the driver has one, SDL's own included.
+struct DriverBuffers {
+    int frames;
+    uint64_t held;
+};
+DriverBuffers BuffersOf(std::string_view driver);
+// The name of the driver SDL's audio runs on, empty when it runs on none.
+std::string CurrentAudioDriver();

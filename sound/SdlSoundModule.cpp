@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -22,18 +23,12 @@ public:
     SdlSound(std::unique_ptr<AudioOutput> device, DecodableSound sound, Music music,
              DeviceCloser& closer)
         : device_(std::move(device)), sound_(std::move(sound)), music_(std::move(music)),
-          closer_(closer) {
-        Mix_SetPostMix(CountMixed, &bytesMixed_);
+          closer_(closer), buffersHeld_(BuffersOf(CurrentAudioDriver()).held) {
+        Mix_SetPostMix(CountMixed, this);
     }
     ~SdlSound() override {
         // The mixer calls its counter no more once this returns; the device may close later.
         Mix_SetPostMix(nullptr, nullptr);
-        // A sound server drops what it has not yet played when the device closes: let the end
-        // of a sound that played to its end reach the speaker first, so that the cue is over
-        // when its wait returns.
-        if (Started() && !IsPlaying()) {
-            SDL_Delay(static_cast<Uint32>(AudioDevice::PlayOutTime().count()));
-        }
         music_.reset();
         closer_.Close(std::move(device_));
     }
@@ -45,19 +40,36 @@ public:
             return false;
         }
         started_ = true;
+        heardWhenMixed_.reset();
         return true;
     }
     bool Started() const override { return started_; }
-    // The device plays this sound alone.
-    bool IsPlaying() const override { return started_ && Mix_PlayingMusic() != 0; }
+    // The device plays this sound alone. A sound server drops what it has not yet played when
+    // the device closes, and may hold the device's first buffers back for a while before it
+    // takes any: the sound is over once the device has taken what it held when the mixer
+    // finished, however long that takes.
+    bool IsPlaying() const override {
+        if (!started_) {
+            return false;
+        }
+        if (Mix_PlayingMusic() != 0) {
+            return true;
+        }
+        if (!heardWhenMixed_) {
+            heardWhenMixed_ = bytesMixed_ + buffersHeld_ * bufferBytes_;
+        }
+        return bytesMixed_ < *heardWhenMixed_;
+    }
     uint64_t BytesMixed() const override { return bytesMixed_; }
 
 private:
     // Called by the mixer on SDL's audio thread with each buffer it hands to the device: a
     // buffer mixed while the sound is paused holds none of it.
-    static void SDLCALL CountMixed(void* counter, Uint8*, int bytes) {
+    static void SDLCALL CountMixed(void* self, Uint8*, int bytes) {
+        auto& sound = *static_cast<SdlSound*>(self);
+        sound.bufferBytes_ = static_cast<uint64_t>(bytes);
         if (Mix_PausedMusic() == 0) {
-            *static_cast<std::atomic<uint64_t>*>(counter) += static_cast<uint64_t>(bytes);
+            sound.bytesMixed_ += static_cast<uint64_t>(bytes);
         }
     }
 
@@ -66,8 +78,12 @@ private:
     DecodableSound sound_;
     Music music_;
     DeviceCloser& closer_;
+    const uint64_t buffersHeld_;
     bool started_ = false;
     std::atomic<uint64_t> bytesMixed_{0};
+    std::atomic<uint64_t> bufferBytes_{0};
+    // BytesMixed once the end of the latest start has been heard, known once the mixer is done.
+    mutable std::optional<uint64_t> heardWhenMixed_;
 };
 
 class SdlDevices final : public DeviceMaker {

@@ -64,8 +64,7 @@ public:
     // StallTime.
     void Play();
     // Stops the sound and has the device and SDL's audio closed off this thread, so that a sound
-    // server that keeps a closing device waiting holds nothing up; closed, it does nothing. A
-    // sound that has played to its end is first given the device's buffer time to be heard whole.
+    // server that keeps a closing device waiting holds nothing up; closed, it does nothing.
     // The next Open waits for the close, passing the time with Pause.
     void Close();
     // Returns once the device of the last sound is closed, and SDL's audio with it.
@@ -78,8 +77,9 @@ public:
     const std::vector<std::filesystem::path>& SearchFolders() const { return searchFolders_; }
 
     // How long a device that takes no more sound, as a hung sound server's, holds a waiting
-    // Play.
-    static constexpr std::chrono::seconds StallTime{1};
+    // Play. A server may hold a new device's first buffers back for up to its sink's idle
+    // latency, two seconds with PulseAudio, before it takes any more.
+    static constexpr std::chrono::seconds StallTime{3};
 
 private:
     std::filesystem::path Locate() const;

@@ -228,16 +228,35 @@ protected:
     BoxCloser closer_;
 };
 
+using Latency = pulse::SinkRecorder::Latency;
+
 class RealServerGame : public ServerGame {
 protected:
-    RealServerGame() : address_("PULSE_SERVER", server_.Address()) {}
+    explicit RealServerGame(Latency recording = Latency::Low)
+        : address_("PULSE_SERVER", server_.Address()), recorder_(server_, recording) {}
 
     pulse::Server server_;
     Environment address_;
-    pulse::SinkRecorder recorder_{server_};
+    pulse::SinkRecorder recorder_;
 };
 
-TEST_F(RealServerGame, EachCueArrivesAtTheSinkOnceAndBeforeTheControlsSwitchBack) {
+// With a recorder that keeps the sink's latency low, as the other tests have it, and with one at
+// the server's own, as a desktop's sink runs with no client asking for less: then PulseAudio's
+// null sink, idle, runs seconds ahead of the clock and takes a new stream only when it catches
+// up, and SDL's driver runs the stream at a latency a busy machine can barely keep fed.
+class EveryRecording : public RealServerGame, public testing::WithParamInterface<Latency> {
+protected:
+    EveryRecording() : RealServerGame(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(RealServerGame, EveryRecording,
+                         testing::Values(Latency::Low, Latency::ServerDefault),
+                         [](const testing::TestParamInfo<Latency>& recorder) {
+                             return recorder.param == Latency::Low ? "LowLatencyRecorder"
+                                                                   : "ServerLatencyRecorder";
+                         });
+
+TEST_P(EveryRecording, EachCueArrivesAtTheSinkOnceAndBeforeTheControlsSwitchBack) {
     for (const Tone& tone : {WrongTone, CheatTone, RightTone}) {
         Provide(tone);
     }

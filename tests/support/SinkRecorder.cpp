@@ -27,14 +27,20 @@ Clock::duration Seconds(double seconds) {
 
 } // namespace
 
-SinkRecorder::SinkRecorder(const Server& server) : pipe_(MakePipe()) {
+SinkRecorder::SinkRecorder(const Server& server, Latency latency) : pipe_(MakePipe()) {
+    std::vector<std::string> command{ProgramOnPath("parec"),
+                                     "--server=" + server.Address(),
+                                     "--device=" + server.Monitor(),
+                                     "--raw",
+                                     "--format=s16le",
+                                     "--rate=44100",
+                                     "--channels=2",
+                                     "--client-name=tovix-test-recorder"};
+    if (latency == Latency::Low) {
+        command.emplace_back("--latency-msec=5");
+    }
     try {
-        parec_.emplace(
-            std::vector<std::string>{ProgramOnPath("parec"), "--server=" + server.Address(),
-                                     "--device=" + server.Monitor(), "--raw", "--format=s16le",
-                                     "--rate=44100", "--channels=2", "--latency-msec=5",
-                                     "--client-name=tovix-test-recorder"},
-            server.Environment(), pipe_[1], server.Folder() / "recorder.log");
+        parec_.emplace(command, server.Environment(), pipe_[1], server.Folder() / "recorder.log");
     } catch (...) {
         close(pipe_[0]);
         close(pipe_[1]);

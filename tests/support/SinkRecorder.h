@@ -18,14 +18,19 @@ namespace pulse {
 // so frame n of the recording played Rate frames a second after frame 0; when frame 0 played is
 // estimated from the block that arrived soonest after it was played. That estimate may run a
 // few milliseconds early, as a null sink renders a little ahead of the clock; when a frame
-// arrived here is late by the recording's own latency instead.
+// arrived here is late by the recording's own latency instead, up to seconds with the server's.
 class SinkRecorder {
 public:
     using Samples = std::vector<int16_t>; // left/right pairs
 
+    // How long a recording the recorder asks the server to keep for it. A short one lowers the
+    // sink's latency for every stream, as no client on a desktop does; the server's own is what
+    // a desktop's sink runs at with nothing asking for less.
+    enum class Latency { Low, ServerDefault };
+
     // Returns once the first block is in; throws std::runtime_error, with parec's log, when
     // nothing has come within half a minute.
-    explicit SinkRecorder(const Server& server);
+    explicit SinkRecorder(const Server& server, Latency latency = Latency::Low);
     ~SinkRecorder() { Stop(); }
     SinkRecorder(const SinkRecorder&) = delete;
     SinkRecorder& operator=(const SinkRecorder&) = delete;
