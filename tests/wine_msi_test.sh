@@ -28,14 +28,6 @@ source "${BASH_SOURCE[0]%/*}/licence_checks.sh"
 start_xvfb 1280x1024
 start_wine_prefix
 
-# The path on this machine of a Windows path written with the variables of Windows' command line.
-unix_path() {
-  local path
-  path=$(wine cmd /c echo "$1" | tr -d '\r"')
-  [[ $path != *%* ]] || { echo "FAIL: Wine does not know the folder $1" >&2; exit 1; }
-  winepath -u "$path" 2>/dev/null
-}
-
 # The version of each entry in Apps & Features named Tovix, one line each.
 entries() {
   wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
