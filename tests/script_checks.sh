@@ -89,3 +89,12 @@ start_wine_prefix() {
   mkdir -p "$HOME"
   wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 }
+
+# The path on this machine of a Windows path in the private prefix, written with the variables of
+# Windows' command line. Wine quotes an argument with spaces, and echo prints the quotes.
+unix_path() { # WINDOWS_PATH
+  local path
+  path=$(wine cmd /c echo "$1" | tr -d '\r"')
+  [[ $path != *%* ]] || { echo "FAIL: Wine does not know the folder $1" >&2; exit 1; }
+  winepath -u "$path" 2>/dev/null
+}

@@ -33,15 +33,6 @@ give_up() {
   exit 1
 }
 
-# The path on this machine of a Windows path, written with the variables of Windows' command
-# line. Wine quotes an argument with spaces, and echo prints the quotes.
-unix_path() {
-  local path
-  path=$(wine cmd /c echo "$1" | tr -d '\r"')
-  [[ $path != *%* ]] || { echo "FAIL: Wine does not know the folder $1" >&2; exit 1; }
-  winepath -u "$path" 2>/dev/null
-}
-
 # The value $2 of registry key $1, as `reg query` prints it.
 registry_value() {
   wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' |
