@@ -176,7 +176,7 @@ async function start() {
   addEventListener("resize", scaleToScreen);
   touchScreen.addEventListener("change", scaleToScreen);
 
-  const Core = await TovixCore();
+  const Core = await loadCore();
   const game = new Core.WebGame();
   for (const [english, translated] of Object.entries(texts.TQuiz || {})) {
     game.SetText(english, translated);
