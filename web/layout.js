@@ -36,6 +36,10 @@ function scaleToScreen() {
     if (turned) at = onItsSide;
   }
   const root = document.documentElement;
+  // The error box and the game's end turn with the window (style.css).
+  root.toggleAttribute("data-turned", turned);
+  root.style.setProperty("--screen-width", `${innerWidth}px`);
+  root.style.setProperty("--screen-height", `${innerHeight}px`);
   root.style.setProperty("--scale", at.scale);
   // Turned a quarter clockwise, the window's top edge lies along the screen's right one.
   root.style.setProperty("--turn", turned ? "90deg" : "0deg");
