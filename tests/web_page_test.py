@@ -176,6 +176,19 @@ class Game(PageCase):
                    "a new game")
         self.assertEqual(self.text("Label2"), "Have Fun")
 
+    def test_without_a_native_base64_decoder_the_core_still_loads(self):
+        # As in a browser older than Uint8Array.fromBase64: the page decodes the WebAssembly itself.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": "delete Uint8Array.fromBase64;"})
+        self.open()
+        self.assertFalse(self.script("return 'fromBase64' in Uint8Array"))
+        self.type_into("SpinEdit1", "0")
+        self.control("BtnBegin").click()
+        self.assertEqual(self.text("Label1"), "0 + 0 = ")
+        self.type_into("SpinEdit2", "0")
+        self.control("BtnGo").click()
+        self.assertEqual(self.text("Label2"), "Well done")
+
     def test_the_title_carries_the_milestones(self):
         self.open()
         self.type_into("SpinEdit1", "0")

@@ -3,8 +3,17 @@
 // UTF-16 for the spin field; the game's steps come back as JSON.
 "use strict";
 
+// The WebAssembly's bytes, from the base64 that the page carries them in (TOVIX_WASM).
+function wasmBytes() {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(TOVIX_WASM);
+  const text = atob(TOVIX_WASM);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
 async function loadCore() {
-  const module = await TovixCore();
+  const module = await TovixCore({ wasmBinary: wasmBytes() });
 
   const utf8 = (text) => {
     const size = module.lengthBytesUTF8(text) + 1;
