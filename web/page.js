@@ -268,9 +268,8 @@ function endGame() {
 // Once the page has loaded, so that the worker's start and its copies of the page's files do not
 // compete with the game's own start.
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  addEventListener("load", () => navigator.serviceWorker.register("service-worker.js").catch(() => {}), {
-    once: true,
-  });
+  const register = () => navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  addEventListener("load", register, { once: true });
 }
 
 start();
