@@ -2,6 +2,7 @@
 // draws are scripted, so every problem is known.
 #include "GameFlow.h"
 #include "NamedRow.h"
+#include "StepsJson.h"
 #include "quiz.h"
 
 #include <cstdint>
@@ -271,6 +272,39 @@ TEST(Flow, ACueIsUnderWayFromItsStepToItsEnd) {
     flow.btnCheatClick(Sound);
     flow.btnCloseClick();
     EXPECT_FALSE(flow.CueUnderWay());
+}
+
+// The web page reads the steps as JSON: every kind of step, with its fields under the names the
+// page's script looks for.
+TEST(StepsJson, EachStepWithItsFields) {
+    const Steps steps{ShowProblem{"3 + 4 = "},
+                      ShowScore{"Score = 0/0"},
+                      ShowAnswer{-7},
+                      ShowCaption{"Tovix"},
+                      Switch{{Power::Off, Power::On, Power::Keep, Power::Off, Power::On}},
+                      StartCue{SoundCue::Cheat},
+                      ShowCueError{},
+                      EndGame{}};
+    EXPECT_EQ(StepsJson(steps),
+              R"([{"type":"ShowProblem","text":"3 + 4 = "},)"
+              R"({"type":"ShowScore","text":"Score = 0/0"},)"
+              R"({"type":"ShowAnswer","value":-7},)"
+              R"({"type":"ShowCaption","text":"Tovix"},)"
+              R"({"type":"Switch","BtnBegin":"off","BtnGo":"on","btnCheat":"keep",)"
+              R"("Operator":"off","SpinEdit1":"on"},)"
+              R"({"type":"StartCue","file":"cheat.wav"},)"
+              R"({"type":"ShowCueError"},{"type":"EndGame"}])");
+}
+
+TEST(StepsJson, NoStepsIsAnEmptyArray) {
+    EXPECT_EQ(StepsJson({}), "[]");
+}
+
+// A translation may hold anything: quotes, backslashes and control characters are escaped, and
+// the bytes of UTF-8's longer characters pass as they are.
+TEST(StepsJson, TextsAreEscapedAsJsonStrings) {
+    EXPECT_EQ(StepsJson({ShowScore{"\"Bravo\" \\ \x01\n\x1f ÷ é"}}),
+              R"([{"type":"ShowScore","text":"\"Bravo\" \\ \u0001\u000a\u001f ÷ é"}])");
 }
 
 } // namespace

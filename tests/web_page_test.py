@@ -176,6 +176,19 @@ class Game(PageCase):
                    "a new game")
         self.assertEqual(self.text("Label2"), "Have Fun")
 
+    def test_without_a_native_base64_decoder_the_core_still_loads(self):
+        # As in a browser older than Uint8Array.fromBase64: the page decodes the WebAssembly itself.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": "delete Uint8Array.fromBase64;"})
+        self.open()
+        self.assertFalse(self.script("return 'fromBase64' in Uint8Array"))
+        self.type_into("SpinEdit1", "0")
+        self.control("BtnBegin").click()
+        self.assertEqual(self.text("Label1"), "0 + 0 = ")
+        self.type_into("SpinEdit2", "0")
+        self.control("BtnGo").click()
+        self.assertEqual(self.text("Label2"), "Well done")
+
     def test_the_title_carries_the_milestones(self):
         self.open()
         self.type_into("SpinEdit1", "0")
@@ -485,11 +498,7 @@ return best;
 """
 
 
-class Touch(PageCase):
-    TARGETS = ["BtnBegin", "BtnGo", "btnClose", "btnCheat", "SpinEdit1", "SpinEdit1Frame up",
-               "SpinEdit1Frame down", "SpinEdit2", "SpinEdit2Frame up", "SpinEdit2Frame down",
-               "Operator", "OperatorFrame drop", "CheckBox1"]
-
+class TouchCase(PageCase):
     def touch_screen(self, width, height):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                     {"enabled": True, "maxTouchPoints": 5})
@@ -504,6 +513,12 @@ class Touch(PageCase):
                                     {"type": "touchStart", "touchPoints": point})
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
                                     {"type": "touchEnd", "touchPoints": []})
+
+
+class Touch(TouchCase):
+    TARGETS = ["BtnBegin", "BtnGo", "btnClose", "btnCheat", "SpinEdit1", "SpinEdit1Frame up",
+               "SpinEdit1Frame down", "SpinEdit2", "SpinEdit2Frame up", "SpinEdit2Frame down",
+               "Operator", "OperatorFrame drop", "CheckBox1"]
 
     def test_every_target_is_44_pixels_each_way_and_the_arrows_step(self):
         # phones on their side and upright, a small phone, tablets both ways
@@ -526,6 +541,67 @@ class Touch(PageCase):
                     self.script("arguments[0].value = '10'", self.control(field))
                     self.tap(squares[arrow]["x"], squares[arrow]["y"])
                     self.assertGreater((int(self.value(field)) - 10) * steps, 0, arrow)
+
+
+class Turned(TouchCase):
+    """A phone held upright shows the window on its side, its top edge along the screen's right
+    one; the error box and the game's end lie the same way. Held on its side, none is turned."""
+
+    def where(self, selector):
+        """The element's box on the screen: left, top, right, bottom, and its centre."""
+        left, top, right, bottom = self.script(
+            "const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+            "return [r.left, r.top, r.right, r.bottom]", selector)
+        return left, top, right, bottom, (left + right) / 2, (top + bottom) / 2
+
+    def way_up(self, upper, lower):
+        """Where `upper`, above `lower` in its own view, lies from it on the screen."""
+        *_, upper_x, upper_y = self.where(upper)
+        *_, lower_x, lower_y = self.where(lower)
+        across, down = upper_x - lower_x, upper_y - lower_y
+        if abs(across) > abs(down):
+            return "right" if across > 0 else "left"
+        return "up" if down < 0 else "down"
+
+    def assert_on_screen(self, selector):
+        left, top, right, bottom, *_ = self.where(selector)
+        width, height = self.script("return [innerWidth, innerHeight]")
+        self.assertTrue(left >= -0.5 and top >= -0.5 and right <= width + 0.5 and
+                        bottom <= height + 0.5, (selector, left, top, right, bottom))
+
+    def check(self, width, height, way_up):
+        with open(os.path.join(self.page, "wrong.wav"), "wb") as broken:
+            broken.write(b"RIFF\x24\x00\x00\x00WAVEnot a sound at all")
+        self.touch_screen(width, height)
+        self.assertEqual(self.way_up("#Label1", "#Label2"), way_up, "the window")
+        click = lambda name: self.script("document.getElementById(arguments[0]).click()", name)
+        click("CheckBox1")
+        click("BtnBegin")
+        self.script("document.getElementById('SpinEdit2').value = '-1'")
+        click("BtnGo")
+        self.until(lambda: self.script("return document.getElementById('ErrorBox').open"),
+                   "the error box")
+        self.assertEqual(self.way_up("#ErrorBoxTitle", "#ErrorBoxText"), way_up, "the error box")
+        self.assert_on_screen("#ErrorBox")
+        self.shot(f"turned-{width}x{height}-cue-error")
+        click("ErrorBoxOk")
+        click("btnClose")
+        self.until(lambda: self.control("Ended").is_displayed(), "the game's end")
+        self.assertEqual(self.way_up("#Ended h1", "#PlayAgain"), way_up, "the game's end")
+        self.assertEqual(self.way_up("#Ended h1", "#EndedText"), way_up, "the game's end")
+        # The end covers the whole screen, its texts on it.
+        left, top, right, bottom, *_ = self.where("#Ended")
+        self.assertEqual([round(left), round(top), round(right), round(bottom)],
+                         [0, 0, width, height])
+        for selector in ["#Ended h1", "#EndedText", "#PlayAgain"]:
+            self.assert_on_screen(selector)
+        self.shot(f"turned-{width}x{height}-ended")
+
+    def test_upright_the_error_box_and_the_end_turn_with_the_window(self):
+        self.check(390, 844, "right")
+
+    def test_on_its_side_nothing_is_turned(self):
+        self.check(844, 390, "up")
 
 
 if __name__ == "__main__":

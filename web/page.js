@@ -2,47 +2,9 @@
 // WebAssembly, and applies the steps the flow returns. The rules live in the flow.
 "use strict";
 
-const LayoutWidth = 721;
-const LayoutHeight = 293;
 // A held spin arrow steps again after this long, then at this rate.
 const RepeatDelayMs = 400;
 const RepeatRateMs = 100;
-
-// On a touch screen the small targets' hit areas grow to this many CSS pixels (style.css); the
-// limit field's down arrow grows below the window, into a strip left free under its bottom edge,
-// at this many of the window's pixels from its top. Below the scale at which the answer's arrows,
-// half its height each, still give that, a screen held upright shows the window on its side.
-const TouchTarget = 44;
-const LimitDownArrowBottom = 290;
-const SmallestTouchScale = TouchTarget / 49;
-const touchScreen = matchMedia("(pointer: coarse)");
-
-// The window's scale and its top left corner on a screen of that size, centred.
-function placement(width, height) {
-  let scale = Math.min(width / LayoutWidth, height / LayoutHeight);
-  let tall = LayoutHeight * scale;
-  if (touchScreen.matches) {
-    scale = Math.min(scale, (height - TouchTarget) / LimitDownArrowBottom);
-    tall = Math.max(LayoutHeight * scale, LimitDownArrowBottom * scale + TouchTarget);
-  }
-  return { scale, left: (width - LayoutWidth * scale) / 2, top: (height - tall) / 2 };
-}
-
-function scaleToScreen() {
-  let at = placement(innerWidth, innerHeight);
-  let turned = false;
-  if (touchScreen.matches && at.scale < SmallestTouchScale) {
-    const onItsSide = placement(innerHeight, innerWidth);
-    turned = onItsSide.scale > at.scale;
-    if (turned) at = onItsSide;
-  }
-  const form = byId("Form1").style;
-  form.setProperty("--scale", at.scale);
-  // Turned a quarter clockwise, the window's top edge lies along the screen's right one.
-  form.setProperty("--turn", turned ? "90deg" : "0deg");
-  form.setProperty("--left", `${turned ? innerWidth - at.top : at.left}px`);
-  form.setProperty("--top", `${turned ? at.left : at.top}px`);
-}
 
 // A spin field: its text input, its bounds and its arrows, stepping by the flow's rules.
 function spinField(Core, input) {
@@ -172,11 +134,7 @@ function showError(message) {
 
 async function start() {
   const { texts, tr } = PageTexts;
-  scaleToScreen();
-  addEventListener("resize", scaleToScreen);
-  touchScreen.addEventListener("change", scaleToScreen);
-
-  const Core = await TovixCore();
+  const Core = await loadCore();
   const game = new Core.WebGame();
   for (const [english, translated] of Object.entries(texts.TQuiz || {})) {
     game.SetText(english, translated);
@@ -307,8 +265,11 @@ function endGame() {
   byId("PlayAgain").focus();
 }
 
+// Once the page has loaded, so that the worker's start and its copies of the page's files do not
+// compete with the game's own start.
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  const register = () => navigator.serviceWorker.register("service-worker.js").catch(() => {});
+  addEventListener("load", register, { once: true });
 }
 
 start();
