@@ -171,8 +171,17 @@ read_problem() {
 begin() { # SCORE, the tally Begin shows
   xdotool key --clearmodifiers space
   say "space "
-  read_problem
-  say "notification Score = $1." "The scoreboard." "Tovix."
+  heard
+  # The problem and the score show at once, the problem first; a screen reader kept busy may
+  # come to the score's announcement first. Each is read with its own description either way.
+  if [[ $(next_spoken) == "notification Score = $1." ]]; then
+    say "notification Score = $1." "The scoreboard."
+    read_problem
+  else
+    read_problem
+    say "notification Score = $1." "The scoreboard."
+  fi
+  say "Tovix."
   heard
 }
 
