@@ -118,13 +118,15 @@ std::vector<std::pair<const Tone*, Heard>> Tones(const Samples& recording,
 }
 
 // The tone as written arrived, once: its pitch, its loudness and its length. A sound server may
-// lose a few milliseconds when a busy machine leaves its stream short, never a tone's worth.
+// lose a few milliseconds when a busy machine leaves its stream short, never a tone's worth; and
+// when it rewinds its sink after such a gap, its monitor may hand the recorder a few milliseconds
+// twice, never half a tone.
 void ExpectTone(const Heard& heard, const Tone& tone) {
     SCOPED_TRACE(tone.file);
     EXPECT_NEAR(heard.Hz(), tone.hz, tone.hz * 0.02);
     EXPECT_NEAR(heard.Rms(), Amplitude / std::numbers::sqrt2, Amplitude * 0.02);
     EXPECT_GE(heard.Seconds(), 0.9 * tone.seconds);
-    EXPECT_LE(heard.Seconds(), tone.seconds) << "played more than once";
+    EXPECT_LT(heard.Seconds(), 1.5 * tone.seconds) << "played more than once";
 }
 
 // Sets an environment variable, or unsets it, for as long as it lives; then restores it.
