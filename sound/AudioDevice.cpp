@@ -47,13 +47,20 @@ AudioDevice::~AudioDevice() {
 DriverBuffers BuffersOf(std::string_view driver) {
     // SDL's PulseAudio driver asks the server for a latency of one buffer, and the server runs
     // its sink at a quarter of that: with short buffers a busy machine cannot keep the stream
-    // fed, and the cue is heard in pieces, stretched by silence. That driver hands the server one
-    // buffer at a time, which holds one.
+    // fed, and the cue is heard in pieces, stretched by silence.
     if (driver == "pulseaudio") {
         return {2048, 2};
     }
-    // Short, so that opening and closing cost little time; ALSA holds two, others fewer.
-    return {512, 3};
+    // Elsewhere short, so that opening and closing cost little time. SDL asks ALSA for two
+    // periods of a buffer each; its dummy and disk drivers hold none beyond SDL's own.
+    constexpr int Short = 512;
+    if (driver == "alsa") {
+        return {Short, 3};
+    }
+    if (driver == "dummy" || driver == "disk") {
+        return {Short, 1};
+    }
+    return {Short, 2};
 }
 
 std::string CurrentAudioDriver() {
